@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the normal and the sanitizer build and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+
+jobs=$(nproc)
+for build in build build-sanitize; do
+  sanitize=OFF
+  [ "$build" = build-sanitize ] && sanitize=ON
+  echo "== $build"
+  cmake -S . -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_SANITIZE=$sanitize >/dev/null
+  cmake --build "$build" --parallel "$jobs"
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+done

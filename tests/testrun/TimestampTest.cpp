@@ -1,0 +1,91 @@
+#include "Timestamp.h"
+#include "TestRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+constexpr double kMsPerDay = 86'400'000.0;
+
+struct EncodeCase {
+  int year, month, day, hour, minute, second, millisecond;
+  double expected;
+};
+
+TEST(EncodeTimestamp, CountsDaysFromDayZeroAndTheTimeAsFraction) {
+  const EncodeCase cases[] = {
+      {1899, 12, 30, 0, 0, 0, 0, 0.0},
+      {1899, 12, 31, 12, 0, 0, 0, 1.5},
+      {1899, 12, 29, 0, 0, 0, 0, -1.0},
+      {1900, 3, 1, 0, 0, 0, 0, 61.0},
+      {2000, 1, 1, 0, 0, 0, 0, 36526.0},
+      {2024, 2, 29, 6, 0, 0, 0, 45351.25},
+      {1899, 12, 30, 0, 0, 0, 1, 1 / kMsPerDay},
+      {2000, 1, 1, 23, 59, 59, 999, 36526.0 + 86'399'999 / kMsPerDay},
+  };
+  for (const EncodeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << '-' << c.month << '-' << c.day << ' ' << c.hour << ':'
+                                    << c.minute << ':' << c.second << '.' << c.millisecond);
+    EXPECT_DOUBLE_EQ(EncodeTimestamp(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond),
+                     c.expected);
+  }
+}
+
+struct RunCase {
+  const char* what;
+  Timestamp start, end;
+  const char* text;
+};
+
+TEST(EncodeTimestamp, DifferencesGiveTheDurationOfARun) {
+  const RunCase cases[] = {
+      {"over New Year", EncodeTimestamp(2023, 12, 31, 23, 59, 0, 0), EncodeTimestamp(2024, 1, 1, 0, 2, 25, 600),
+       "0 uur  3 min  25 sec"},
+      {"over a leap day", EncodeTimestamp(2024, 2, 28, 22, 0, 0, 0), EncodeTimestamp(2024, 3, 1, 0, 1, 2, 999),
+       "2 uur  1 min  2 sec"},
+      {"clock set back", EncodeTimestamp(2024, 3, 1, 12, 0, 0, 0), EncodeTimestamp(2024, 3, 1, 11, 58, 30, 0),
+       "0 uur  1 min  30 sec"},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRun run;
+    run.StartRun(c.start);
+    run.FinishRun(c.end);
+    EXPECT_EQ(run.StartTime, c.start);
+    EXPECT_EQ(run.EndTime, c.end);
+    EXPECT_EQ(run.Elapsed, c.end - c.start);
+    run.DecodeElapsed(run.Elapsed);
+    EXPECT_EQ(run.DurationText(), c.text);
+  }
+}
+
+TEST(CurrentLocalTime, IsTodayWithinTheLargestTimeZoneOffset) {
+  using namespace std::chrono;
+  const auto utcDays = duration<double, days::period>(system_clock::now().time_since_epoch()).count();
+  const double unixEpoch = EncodeTimestamp(1970, 1, 1, 0, 0, 0, 0);
+  EXPECT_LT(std::fabs(CurrentLocalTime() - (unixEpoch + utcDays)), 15.0 / 24);
+}
+
+TEST(CurrentLocalTime, MeasuresASleep) {
+  const Timestamp before = CurrentLocalTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const double elapsedMs = (CurrentLocalTime() - before) * kMsPerDay;
+  // Timestamps of today resolve to about a microsecond.
+  EXPECT_GE(elapsedMs, 50.0 - 0.002);
+  EXPECT_LT(elapsedMs, 2000.0);
+}
+
+TEST(CurrentLocalTime, NeverRunsBackwards) {
+  Timestamp previous = CurrentLocalTime();
+  for (int i = 0; i < 1000; ++i) {
+    const Timestamp next = CurrentLocalTime();
+    ASSERT_GE(next, previous) << "reading " << i;
+    previous = next;
+  }
+}
+
+}  // namespace
