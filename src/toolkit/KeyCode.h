@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+// The 8-bit character code of a character in the Windows-1252 code page,
+// or 63 ("?") where that code page has no such character.
+std::uint8_t Windows1252Code(char32_t character);
+
+// The inverse: the character a Windows-1252 code stands for.
+char32_t CharacterOfWindows1252Code(std::uint8_t code);
+
+// The character code a key press produces, worked out from the key and its
+// modifiers as well as the event's text, or nothing for a key that produces
+// no character (modifiers alone, Alt combinations, navigation and function
+// keys). Tab produces nothing here: it belongs to focus navigation.
+std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event);

@@ -1,0 +1,3 @@
+#include "StartupShow.h"
+
+StartupShow ReadStartupShowRequest() { return StartupShow::Normal; }

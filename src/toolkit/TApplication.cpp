@@ -1,0 +1,39 @@
+#include "TApplication.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "WindowFont.h"
+
+namespace {
+// Settings read before Qt starts: the program draws its own classic look
+// whatever desktop it runs on.
+int& BeforeQtStarts(int& argc) {
+  QApplication::setDesktopSettingsAware(false);
+  return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(BeforeQtStarts(argc), argv) {
+  ApplyProgramLook(app_);
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "256"})
+    icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
+  QApplication::setWindowIcon(icon);
+}
+
+int TApplication::Run() { return QApplication::exec(); }
+
+void ApplyProgramLook(QApplication& app) {
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+  }
+  QFont font(LoadWindowFontFamily());
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  QApplication::setFont(font);
+  app.setQuitOnLastWindowClosed(true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: Qt's classic "Windows" style and its palette, the
+// window font, the application icon; runs the event loop.
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+
+  // Runs the event loop until the main window is closed.
+  int Run();
+
+ private:
+  QApplication app_;
+};
+
+// The style, palette and font every window of the program uses.
+void ApplyProgramLook(QApplication& app);

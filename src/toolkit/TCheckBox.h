@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCheckBox>
+
+#include <string>
+
+#include "TControl.h"
+
+// Check box with two states; a click or the space bar toggles it.
+class TCheckBox : public QCheckBox, public TControl {
+ public:
+  explicit TCheckBox(QWidget* parent);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked) { setChecked(checked); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

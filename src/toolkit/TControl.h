@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class QFont;
+class QWidget;
+
+// What every control of the toolkit has besides its Qt widget: a place in its
+// parent's tab order and a say in whether Tab may stop on it.
+class TControl {
+ public:
+  virtual ~TControl() = default;
+
+  // Position in the parent's tab order; negative for controls outside it.
+  int TabOrder = -1;
+
+  virtual bool IsTabStop() const { return true; }
+
+  // The control's own font: the window's family at a pixel height.
+  static void SetFontPixels(QWidget& widget, int pixels);
+};
+
+// Text crossing between the toolkit and the program is UTF-8.
+class QString;
+std::string ToUtf8(const QString& text);
+QString FromUtf8(const std::string& text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+#include "KeyPressFilter.h"
+#include "TControl.h"
+
+// One-line text field with no length limit. All its text is selected when the
+// focus comes into it from elsewhere (Tab, the program, the window's
+// activation with no control focused), but not on a click and not when the
+// window comes back with the focus still in it.
+class TEdit : public QLineEdit, public TControl {
+ public:
+  explicit TEdit(QWidget* parent);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  // The height that fits the field's font.
+  int FittedHeight() const;
+
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+};

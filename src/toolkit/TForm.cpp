@@ -1,0 +1,161 @@
+#include "TForm.h"
+
+#include <QApplication>
+#include <QExposeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include "TControl.h"
+#include "TextHeight.h"
+#include "TaskbarEntry.h"
+
+TForm::TForm() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
+
+void TForm::SetClientSize(int width, int height) { resize(width, height); }
+
+void TForm::SetDesignFont(int pixels) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int density = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch()))
+                             : PixelDensity::kDesignDensity;
+  QFont windowFont = font();
+  windowFont.setPixelSize(PixelDensity::WindowFontPixels(pixels, density));
+  setFont(windowFont);
+  density_ = PixelDensity(density, TextHeight(windowFont));
+}
+
+QWidget* TForm::ActiveControl() const {
+  QWidget* focused = focusWidget();
+  return focused && focused != this ? focused : nullptr;
+}
+
+namespace {
+
+void AppendInTabOrder(const QWidget& parent, std::vector<QWidget*>& sequence) {
+  std::vector<std::pair<int, QWidget*>> ordered;
+  for (QObject* child : parent.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    auto* control = dynamic_cast<TControl*>(child);
+    if (widget && control && control->TabOrder >= 0) ordered.emplace_back(control->TabOrder, widget);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [order, widget] : ordered) {
+    sequence.push_back(widget);
+    AppendInTabOrder(*widget, sequence);
+  }
+}
+
+}  // namespace
+
+std::vector<QWidget*> TForm::TabSequence() const {
+  std::vector<QWidget*> sequence;
+  AppendInTabOrder(*this, sequence);
+  return sequence;
+}
+
+bool TForm::CanTakeTabFocus(QWidget* control) const {
+  const auto* tabbable = dynamic_cast<const TControl*>(control);
+  return tabbable && tabbable->IsTabStop() && control->isVisible() && control->isEnabled();
+}
+
+void TForm::SelectNext(bool forward) {
+  const std::vector<QWidget*> sequence = TabSequence();
+  const auto count = static_cast<std::ptrdiff_t>(sequence.size());
+  if (count == 0) return;
+  const auto found = std::find(sequence.begin(), sequence.end(), ActiveControl());
+  std::ptrdiff_t index = found != sequence.end() ? found - sequence.begin() : (forward ? -1 : count);
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    index = ((forward ? index + 1 : index - 1) % count + count) % count;
+    if (CanTakeTabFocus(sequence[index])) {
+      sequence[index]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  // Qt asks this when the focused control, or a group holding it, is hidden:
+  // the focus then goes to the window itself, not to another control.
+  QWidget* focused = ActiveControl();
+  if (focused && !focused->isVisible()) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  SelectNext(next);
+  return true;
+}
+
+void TForm::ShowAsRequested(StartupShow request) {
+  switch (request) {
+    case StartupShow::Maximized:
+      showMaximized();
+      break;
+    case StartupShow::MinimizedWithoutActivation:
+      setAttribute(Qt::WA_ShowWithoutActivating);
+      showMinimized();
+      break;
+    case StartupShow::Normal:
+      show();
+      break;
+  }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_ || event->spontaneous()) return;
+  shownOnce_ = true;
+  CentreOnDesktop();
+  SetTaskbarEntry(*this);
+  // Nothing is painted before the activation handler has arranged the screen.
+  windowHandle()->installEventFilter(this);
+  if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
+}
+
+void TForm::CentreOnDesktop() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return;
+  const QSize desktop = primary->virtualGeometry().size();
+  const QSize outer = frameGeometry().size();
+  move(std::max(0, (desktop.width() - outer.width()) / 2),
+       std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !activatedOnce_) {
+    exposePending_ = true;
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate) Activated();
+  return handled;
+}
+
+void TForm::Activated() {
+  if (!activatedOnce_) {
+    activatedOnce_ = true;
+    if (OnFirstActivation) OnFirstActivation();
+    windowHandle()->removeEventFilter(this);
+    if (exposePending_) {
+      exposePending_ = false;
+      QExposeEvent expose(QRect(QPoint(0, 0), windowHandle()->size() * devicePixelRatio()));
+      QCoreApplication::sendEvent(windowHandle(), &expose);
+    }
+  }
+  if (!ActiveControl()) SelectNext(true);
+}

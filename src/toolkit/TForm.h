@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PixelDensity.h"
+#include "StartupShow.h"
+
+// The program's window: a caption, a client area of fixed-place controls, a
+// sizeable frame with only the system menu and the close button. It owns the
+// focus rules: its own tab order, no control focused once the focused one is
+// hidden, the first tab stop focused when it is activated with none focused.
+class TForm : public QWidget {
+ public:
+  TForm();
+
+  void SetCaption(const std::string& caption);
+  void SetClientSize(int width, int height);
+
+  // The window's font height in pixels at 96 dots per inch. It is scaled to the
+  // screen's density and decides how the whole layout scales (Density).
+  void SetDesignFont(int pixels);
+  const PixelDensity& Density() const { return density_; }
+
+  // Fires once: the first time the window takes the focus after being shown.
+  std::function<void()> OnFirstActivation;
+
+  // The focused control, or nullptr when the window itself has the focus.
+  QWidget* ActiveControl() const;
+
+  // The controls in tab order: the window's own by their numbers, each
+  // panel's right after it by theirs.
+  std::vector<QWidget*> TabSequence() const;
+  // Tab (forward) and Shift+Tab among the shown, enabled tab stops, wrapping.
+  void SelectNext(bool forward);
+
+  // Shows the window as the program was asked to at start-up.
+  void ShowAsRequested(StartupShow request);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CentreOnDesktop();
+  void Activated();
+  bool CanTakeTabFocus(QWidget* control) const;
+
+  PixelDensity density_{PixelDensity::kDesignDensity, PixelDensity::kDesignTextHeight};
+  bool shownOnce_ = false;
+  bool activatedOnce_ = false;
+  bool exposePending_ = false;
+};

@@ -1,0 +1,15 @@
+#include "TImage.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void TImage::SetPicture(const QString& resource) {
+  picture_ = QImage(resource);
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), picture_);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "TControl.h"
+
+// A picture drawn at its natural size from the box's top-left corner,
+// clipped to the box, never stretched or centred.
+class TImage : public QWidget, public TControl {
+ public:
+  explicit TImage(QWidget* parent);
+
+  // A picture from the program's embedded resources, e.g. ":/logo.jpg".
+  void SetPicture(const QString& resource);
+  const QImage& Picture() const { return picture_; }
+
+  bool IsTabStop() const override { return false; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};

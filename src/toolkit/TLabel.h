@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+#include <string>
+
+#include "TControl.h"
+
+// A line of text that sizes itself to its text whenever the text changes,
+// keeping its left edge; an empty label is as wide as one space.
+class TLabel : public QLabel, public TControl {
+ public:
+  explicit TLabel(QWidget* parent);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  bool IsTabStop() const override { return false; }
+
+  // The size the label takes for its current text and font.
+  QSize FittedSize() const;
+};

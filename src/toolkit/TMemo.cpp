@@ -1,0 +1,23 @@
+#include "TMemo.h"
+
+#include <QKeyEvent>
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setBackgroundRole(QPalette::Base);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  setFocusPolicy(Qt::StrongFocus);
+  document()->setDocumentMargin(1);
+}
+
+std::string TMemo::Text() const { return ToUtf8(toPlainText()); }
+
+void TMemo::SetText(const std::string& text) { setPlainText(FromUtf8(text)); }
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+
+#include "KeyPressFilter.h"
+#include "TControl.h"
+
+// Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
+// Enter makes a new line, Tab moves the focus.
+class TMemo : public QPlainTextEdit, public TControl {
+ public:
+  explicit TMemo(QWidget* parent);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFrame>
+
+#include "TControl.h"
+
+// A group of controls: no caption, a raised bevel one pixel wide, button-face
+// colour, never a tab stop itself. Its children are clipped to it.
+class TPanel : public QFrame, public TControl {
+ public:
+  explicit TPanel(QWidget* parent);
+
+  bool IsTabStop() const override { return false; }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRadioButton>
+
+#include <string>
+
+#include "TControl.h"
+
+// Radio button: those with the same parent form one group with at most one
+// chosen. It is a tab stop only while chosen; a click chooses and focuses it.
+class TRadioButton : public QRadioButton, public TControl {
+ public:
+  explicit TRadioButton(QWidget* parent);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  bool Checked() const { return isChecked(); }
+  // Unchoosing is allowed too, so a group can go back to none chosen.
+  void SetChecked(bool checked);
+
+  bool IsTabStop() const override { return isChecked(); }
+};

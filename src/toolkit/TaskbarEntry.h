@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The label of the program's taskbar entry: the program file's name without
+// anything from its first full stop on, its first letter kept as it is and
+// every later letter in lower case.
+QString TaskbarLabel(const QString& programFileName);
+
+// Labels the window's taskbar entry with the program's label and icon.
+void SetTaskbarEntry(QWidget& window);

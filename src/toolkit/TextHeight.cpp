@@ -1,0 +1,36 @@
+#include "TextHeight.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRawFont>
+
+#include <cmath>
+
+namespace {
+
+int BigEndianUnsigned16(const QByteArray& table, int offset) {
+  return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
+}
+
+constexpr int kWinAscentOffset = 74;   // in the OS/2 table
+constexpr int kWinDescentOffset = 76;
+constexpr int kUnitsPerEmOffset = 18;  // in the head table
+
+}  // namespace
+
+int TextHeight(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+  const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+  if (os2.size() >= kWinDescentOffset + 2 && head.size() >= kUnitsPerEmOffset + 2) {
+    const int unitsPerEm = BigEndianUnsigned16(head, kUnitsPerEmOffset);
+    if (unitsPerEm > 0) {
+      const double scale = raw.pixelSize() / unitsPerEm;
+      return static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinAscentOffset) * scale)) +
+             static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinDescentOffset) * scale));
+    }
+  }
+  const QFontMetricsF metrics(font);
+  return static_cast<int>(std::lround(metrics.ascent()) + std::lround(metrics.descent()));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QFont;
+
+// The height of a line of text in a font as the platform's classic text
+// metrics report it: the font's Windows ascent plus descent (OS/2 usWinAscent
+// and usWinDescent) scaled to the font's pixel size, each rounded. Labels take
+// this height and it decides the window's scaling. A font without those
+// metrics falls back to its ascent plus descent.
+int TextHeight(const QFont& font);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "TButton.h"
+#include "TCheckBox.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TPanel.h"
+#include "TRadioButton.h"
+#include "TestRun.h"
+
+// The program's one window. Its controls come from the layout table; the
+// screens of the test are groups of them, switched by hiding and showing.
+class TForm1 : public TForm {
+ public:
+  TForm1();
+
+  TImage* Image1 = nullptr;
+  TMemo* Memo1 = nullptr;
+  TMemo* Memo2 = nullptr;
+  TMemo* Memo3 = nullptr;
+  TMemo* Memo4 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TEdit* Edit1 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TLabel* Label5 = nullptr;
+  TLabel* Label6 = nullptr;
+  TLabel* Label8 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TPanel* Panel3 = nullptr;
+  TLabel* Label7 = nullptr;
+  TLabel* Label9 = nullptr;
+  TLabel* Label10 = nullptr;
+  TEdit* Edit3 = nullptr;
+  TEdit* Edit4 = nullptr;
+  TPanel* Panel4 = nullptr;
+  TLabel* Label11 = nullptr;
+  TRadioButton* RadioButton1 = nullptr;
+  TRadioButton* RadioButton2 = nullptr;
+  TButton* Button1 = nullptr;
+  TRadioButton* RadioButton3 = nullptr;
+  TButton* Button2 = nullptr;
+  TPanel* Panel5 = nullptr;
+  TLabel* Label12 = nullptr;
+  TLabel* Label13 = nullptr;
+  TCheckBox* CheckBox1 = nullptr;
+  TCheckBox* CheckBox2 = nullptr;
+  TCheckBox* CheckBox3 = nullptr;
+  TCheckBox* CheckBox4 = nullptr;
+  TCheckBox* CheckBox5 = nullptr;
+  TButton* Button3 = nullptr;
+  TPanel* Panel6 = nullptr;
+  TLabel* Label14 = nullptr;
+  TLabel* Label15 = nullptr;
+  TLabel* Label16 = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Label17 = nullptr;
+  TButton* Button4 = nullptr;
+  TPanel* Panel7 = nullptr;
+  TLabel* Label18 = nullptr;
+  TLabel* Label19 = nullptr;
+  TEdit* Edit5 = nullptr;
+  TPanel* Panel8 = nullptr;
+  TLabel* Label20 = nullptr;
+  TLabel* Label21 = nullptr;
+  TLabel* Label22 = nullptr;
+  TLabel* Label23 = nullptr;
+  TLabel* Label24 = nullptr;
+  TLabel* Label25 = nullptr;
+  TLabel* Label26 = nullptr;
+  TLabel* Label27 = nullptr;
+  TLabel* Label28 = nullptr;
+  TButton* Button5 = nullptr;
+
+  // The window's first activation: the intro screen.
+  void OnActivate();
+
+ private:
+  void CreateControls();
+};
+
+// The program's one window and its one pass through the test.
+extern TForm1* Form1;
+extern TestRun Run;
