@@ -13,8 +13,9 @@ void SetTaskbarEntry(QWidget& window) {
   const QString label = TaskbarLabel(fileName);
   window.setWindowIconText(label);
 
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  if (!x11 || !x11->connection()) return;
   const QByteArray instance = QFileInfo(fileName).completeBaseName().toLocal8Bit();
   const QByteArray wmClass = instance + '\0' + label.toLocal8Bit() + '\0';
   xcb_connection_t* connection = x11->connection();

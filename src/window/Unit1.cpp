@@ -50,7 +50,33 @@ TForm1::TForm1() {
   const QSize client = Density().Size(QSize(kClientWidth, kClientHeight));
   SetClientSize(client.width(), client.height());
   CreateControls();
+  BindEvents();
+}
+
+template <class Control>
+void TForm1::Bind(Control* control, KeyHandler handler) {
+  control->OnKeyPress = [this, handler](std::uint8_t& Key) { (this->*handler)(Key); };
+}
+
+void TForm1::Bind(TButton* button, ClickHandler handler) {
+  button->OnClick = [this, handler] { (this->*handler)(); };
+}
+
+void TForm1::BindEvents() {
   OnFirstActivation = [this] { OnActivate(); };
+  Bind(Button5, &TForm1::Button5Click);
+  Bind(Memo2, &TForm1::OnKeyPressM2);
+  Bind(Memo3, &TForm1::OnKeyPressM3);
+  Bind(Memo4, &TForm1::OnKeyPressM4);
+  Bind(Edit1, &TForm1::OnKeyPressP1);
+  Bind(Edit2, &TForm1::OnKeyPressP2);
+  Bind(Edit3, &TForm1::OnKeyPressP3E3);
+  Bind(Edit4, &TForm1::OnKeyPressP3E4);
+  Bind(Button1, &TForm1::KlikMuis1);
+  Bind(Button2, &TForm1::KlikMuis2);
+  Bind(Button3, &TForm1::KlikMuis3);
+  Bind(Edit5, &TForm1::Edit5KeyPress);
+  Bind(Button4, &TForm1::Button4Click);
 }
 
 void TForm1::CreateControls() {
@@ -76,4 +102,127 @@ void TForm1::OnActivate() {
     screen->hide();
   Run.ResetLines();
   Button5->setFocus();
+}
+
+void TForm1::Count() { Label1->SetCaption(std::to_string(Run.ErrorCount)); }
+
+namespace {
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kDiscarded = 0;
+}  // namespace
+
+void TForm1::Button5Click() {
+  Run.StartRun(Clock());
+  Count();
+  Memo1->hide();
+  Memo2->show();
+  Memo2->setFocus();
+  Button5->hide();
+}
+
+void TForm1::OnKeyPressM2(std::uint8_t& Key) {
+  Run.CheckKey(1, Key);
+  Count();
+  Memo2->hide();
+  Memo3->show();
+  Memo3->setFocus();
+}
+
+void TForm1::OnKeyPressM3(std::uint8_t& Key) {
+  Run.CheckKey(2, Key);
+  Count();
+  Memo3->hide();
+  Memo4->show();
+  Memo4->setFocus();
+}
+
+void TForm1::OnKeyPressM4(std::uint8_t& Key) {
+  Run.CheckKey(3, Key);
+  Count();
+  Memo4->hide();
+  Panel1->show();
+  Edit1->setFocus();
+}
+
+void TForm1::OnKeyPressP1(std::uint8_t& Key) {
+  if (Key != kEnter) return;
+  Key = kDiscarded;
+  Run.CheckTypedText(4, Edit1->Text(), Label3->Caption());
+  Count();
+  Panel1->hide();
+  Panel2->show();
+  Edit2->setFocus();
+}
+
+void TForm1::OnKeyPressP2(std::uint8_t& Key) {
+  if (Key != kEnter) return;
+  Key = kDiscarded;
+  Run.CheckTypedText(5, Edit2->Text(), Label6->Caption());
+  Count();
+  Panel2->hide();
+  Panel3->show();
+  Edit4->setFocus();
+}
+
+void TForm1::OnKeyPressP3E3(std::uint8_t& Key) {
+  if (Key != kEnter) return;
+  Key = kDiscarded;
+  Run.CheckTypedText(6, Edit3->Text(), Label9->Caption());
+  Count();
+  Panel3->hide();
+  Panel4->show();
+  Button2->setFocus();
+}
+
+// Enter in the lower field: judge the upper one.
+void TForm1::OnKeyPressP3E4(std::uint8_t& Key) {
+  if (Key != kEnter) return;
+  Key = kDiscarded;
+  Run.CheckUpperField(Edit3->Text(), Label9->Caption());
+  Count();
+  Panel3->hide();
+  Panel4->show();
+  Button2->setFocus();
+}
+
+// "Annuleren": no choice made; the screen and the focus stay.
+void TForm1::KlikMuis1() {
+  RadioButton1->SetChecked(false);
+  RadioButton2->SetChecked(false);
+  RadioButton3->SetChecked(false);
+}
+
+void TForm1::KlikMuis2() {
+  Run.CheckRadioChoice(RadioButton2->Checked());
+  Count();
+  Panel4->hide();
+  Panel5->show();
+}
+
+void TForm1::KlikMuis3() {
+  Run.CheckBoxes(CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(),
+                 CheckBox4->Checked(), CheckBox5->Checked());
+  Count();
+  Panel5->hide();
+  Panel7->show();
+}
+
+void TForm1::Edit5KeyPress(std::uint8_t& Key) {
+  if (Key != kEnter) return;
+  Key = kDiscarded;
+  Run.CheckTypedText(9, Edit5->Text(), Label18->Caption());
+  Count();
+  Run.FinishRun(Clock());
+  Run.DecodeElapsed(Run.Elapsed);
+  Label17->SetCaption(Run.DurationText());
+  Panel7->hide();
+  Panel6->show();
+}
+
+void TForm1::Button4Click() {
+  TLabel* const rows[] = {Label20, Label21, Label22, Label23, Label24,
+                          Label25, Label26, Label27, Label28};
+  for (StepId step = 1; step <= 9; ++step) rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)]);
+  Panel6->hide();
+  Panel8->show();
 }

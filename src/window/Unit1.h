@@ -80,11 +80,39 @@ class TForm1 : public TForm {
   TLabel* Label28 = nullptr;
   TButton* Button5 = nullptr;
 
+  // Where the run's start and end times come from.
+  std::function<Timestamp()> Clock = CurrentLocalTime;
+
   // The window's first activation: the intro screen.
   void OnActivate();
 
+  // One step of the test each.
+  void Button5Click();
+  void OnKeyPressM2(std::uint8_t& Key);
+  void OnKeyPressM3(std::uint8_t& Key);
+  void OnKeyPressM4(std::uint8_t& Key);
+  void OnKeyPressP1(std::uint8_t& Key);
+  void OnKeyPressP2(std::uint8_t& Key);
+  void OnKeyPressP3E3(std::uint8_t& Key);
+  void OnKeyPressP3E4(std::uint8_t& Key);
+  void KlikMuis1();
+  void KlikMuis2();
+  void KlikMuis3();
+  void Edit5KeyPress(std::uint8_t& Key);
+  void Button4Click();
+
  private:
+  using KeyHandler = void (TForm1::*)(std::uint8_t& Key);
+  using ClickHandler = void (TForm1::*)();
+
   void CreateControls();
+  void BindEvents();
+  template <class Control>
+  void Bind(Control* control, KeyHandler handler);
+  void Bind(TButton* button, ClickHandler handler);
+
+  // Shows the error count on the result screen.
+  void Count();
 };
 
 // The program's one window and its one pass through the test.

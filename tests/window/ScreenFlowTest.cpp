@@ -1,0 +1,311 @@
+// Whole runs and single steps through the window, as a participant takes them.
+#include <QSignalSpy>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr double kMillisecondsPerDay = 86'400'000.0;
+
+std::vector<std::string> ErrorRows(const TForm1& form) {
+  std::vector<std::string> rows;
+  for (TLabel* row : {form.Label20, form.Label21, form.Label22, form.Label23, form.Label24,
+                      form.Label25, form.Label26, form.Label27, form.Label28})
+    rows.push_back(row->isVisible() ? row->Caption() : "<hidden>");
+  return rows;
+}
+
+const std::vector<std::string> kAllWrongLines = {
+    "1: U drukte niet op Enter",
+    "2: U drukte niet op de spatiebalk",
+    "3: U drukte niet op Backspace",
+    "4 U typte: \"computer\" in plaats van: \"Computer\"",
+    "5 U typte: \"Mulvik Tarendo\" in plaats van: \"Múlvik Târendo\"",
+    "6 U had in het bovenste vakje moeten typen",
+    "7 U had \"Vogel\" moeten kiezen",
+    "8 Het bovenste keuzevakje moest aangevinkt worden, de onderste uit",
+    "9 U typte: \"Haal de vauten uit deze sin\" in plaats van: \"Haal de fouten uit deze zin\""};
+
+}  // namespace
+
+TEST_F(WindowTest, PerfectRunShowsNoErrorsTheDurationAndNineBlankRows) {
+  const Timestamp start = now;
+  AnswerRightUpTo("check 9");
+  now = start + (3'723'000 + 400) / kMillisecondsPerDay;  // 1 h 2 min 3.4 s later
+  Key(Qt::Key_Tab);
+  Type("Haal de fouten uit deze zin");
+  Key(Qt::Key_Return);
+
+  EXPECT_EQ(Screen(), "result");
+  EXPECT_EQ(Focused(), nullptr);
+  EXPECT_EQ(form->Label1->Caption(), "0");
+  EXPECT_EQ(form->Label15->Caption(), "Het aantal fouten bedraagt:  ");
+  EXPECT_EQ(form->Label17->Caption(), "1 uur  2 min  3 sec");
+  EXPECT_EQ(form->Label17->width(), form->Label17->FittedSize().width());
+
+  Click(form->Button4);
+  EXPECT_EQ(Screen(), "error list");
+  EXPECT_EQ(Focused(), nullptr);
+  EXPECT_EQ(ErrorRows(*form), std::vector<std::string>(9, ""));
+}
+
+TEST_F(WindowTest, RunFailingEveryCheckListsNineLines) {
+  Key(Qt::Key_Return);  // start
+  Key(Qt::Key_A);       // check 1: a letter
+  Key(Qt::Key_Return);  // check 2: Enter
+  Key(Qt::Key_Escape);  // check 3: Escape
+  Type("computer");
+  Key(Qt::Key_Return);
+  Type("Mulvik Tarendo");
+  Key(Qt::Key_Return);
+  Type("VonkaDrel");  // into the lower field, where the focus starts
+  Key(Qt::Key_Return);
+  EXPECT_EQ(form->Edit4->Text(), "VonkaDrel");
+  Key(Qt::Key_Return);  // check 7 at once: "Klaar" has the focus
+  Click(form->Button3);  // check 8: boxes as they were
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_End);      // check 9: the sentence unchanged
+  Key(Qt::Key_Return);
+
+  EXPECT_EQ(Screen(), "result");
+  EXPECT_EQ(form->Label1->Caption(), "9");
+  Click(form->Button4);
+  EXPECT_EQ(ErrorRows(*form), kAllWrongLines);
+}
+
+// What Enter, the space bar and Tab do on each screen as the participant arrives.
+struct ArrivalKey {
+  const char* screen;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* screenAfter;
+  const char* focusAfter;  // object name, "" for none
+  int errorCountAfter;
+};
+
+class ArrivalKeyTest : public WindowTest, public ::testing::WithParamInterface<ArrivalKey> {};
+
+TEST_P(ArrivalKeyTest, DoesWhatTheScreenPromises) {
+  const ArrivalKey& row = GetParam();
+  AnswerRightUpTo(row.screen);
+  Key(row.key, row.modifiers);
+  EXPECT_EQ(Screen(), row.screenAfter);
+  EXPECT_EQ(Focused() ? Focused()->objectName().toStdString() : "", row.focusAfter);
+  EXPECT_EQ(::Run.ErrorCount, row.errorCountAfter);
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    EachScreen, ArrivalKeyTest,
+    ::testing::Values(
+        ArrivalKey{"intro", Qt::Key_Return, kNone, "check 1", "Memo2", 0},
+        ArrivalKey{"intro", Qt::Key_Space, kNone, "check 1", "Memo2", 0},
+        ArrivalKey{"intro", Qt::Key_Tab, kNone, "intro", "Memo1", 0},
+        ArrivalKey{"check 1", Qt::Key_Return, kNone, "check 2", "Memo3", 0},
+        ArrivalKey{"check 1", Qt::Key_Space, kNone, "check 2", "Memo3", 1},
+        ArrivalKey{"check 1", Qt::Key_Tab, kNone, "check 1", "Memo2", 0},
+        ArrivalKey{"check 2", Qt::Key_Return, kNone, "check 3", "Memo4", 1},
+        ArrivalKey{"check 2", Qt::Key_Space, kNone, "check 3", "Memo4", 0},
+        ArrivalKey{"check 2", Qt::Key_Tab, kNone, "check 2", "Memo3", 0},
+        ArrivalKey{"check 3", Qt::Key_Return, kNone, "check 4", "Edit1", 1},
+        ArrivalKey{"check 3", Qt::Key_Space, kNone, "check 4", "Edit1", 1},
+        ArrivalKey{"check 3", Qt::Key_Tab, kNone, "check 3", "Memo4", 0},
+        ArrivalKey{"check 4", Qt::Key_Return, kNone, "check 5", "Edit2", 1},
+        ArrivalKey{"check 4", Qt::Key_Space, kNone, "check 4", "Edit1", 0},
+        ArrivalKey{"check 4", Qt::Key_Tab, kNone, "check 4", "Edit1", 0},
+        ArrivalKey{"check 5", Qt::Key_Return, kNone, "check 6", "Edit4", 1},
+        ArrivalKey{"check 5", Qt::Key_Space, kNone, "check 5", "Edit2", 0},
+        ArrivalKey{"check 5", Qt::Key_Tab, kNone, "check 5", "Edit2", 0},
+        ArrivalKey{"check 6", Qt::Key_Return, kNone, "check 7", "Button2", 1},
+        ArrivalKey{"check 6", Qt::Key_Space, kNone, "check 6", "Edit4", 0},
+        ArrivalKey{"check 6", Qt::Key_Tab, kNone, "check 6", "Edit3", 0},
+        ArrivalKey{"check 7", Qt::Key_Return, kNone, "check 8", "", 1},
+        ArrivalKey{"check 7", Qt::Key_Space, kNone, "check 8", "", 1},
+        ArrivalKey{"check 7", Qt::Key_Tab, kNone, "check 7", "Button1", 0},
+        ArrivalKey{"check 8", Qt::Key_Return, kNone, "check 8", "", 0},
+        ArrivalKey{"check 8", Qt::Key_Space, kNone, "check 8", "", 0},
+        ArrivalKey{"check 8", Qt::Key_Tab, kNone, "check 8", "CheckBox1", 0},
+        ArrivalKey{"check 8", Qt::Key_Backtab, Qt::ShiftModifier, "check 8", "Button3", 0},
+        ArrivalKey{"check 9", Qt::Key_Return, kNone, "check 9", "", 0},
+        ArrivalKey{"check 9", Qt::Key_Space, kNone, "check 9", "", 0},
+        ArrivalKey{"check 9", Qt::Key_Tab, kNone, "check 9", "Edit5", 0},
+        ArrivalKey{"result", Qt::Key_Return, kNone, "result", "", 0},
+        ArrivalKey{"result", Qt::Key_Space, kNone, "result", "", 0},
+        ArrivalKey{"result", Qt::Key_Tab, kNone, "result", "Button4", 0},
+        ArrivalKey{"error list", Qt::Key_Return, kNone, "error list", "", 0},
+        ArrivalKey{"error list", Qt::Key_Space, kNone, "error list", "", 0},
+        ArrivalKey{"error list", Qt::Key_Tab, kNone, "error list", "", 0}));
+
+TEST_F(WindowTest, IntroTabGoesToTheIntroTextAndBackWhereEnterStartsTheTest) {
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), form->Memo1);
+  Key(Qt::Key_Return);  // a new line in the intro text
+  EXPECT_EQ(Screen(), "intro");
+  EXPECT_EQ(form->Memo1->document()->blockCount(), 14);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), form->Button5);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), "check 1");
+  EXPECT_FALSE(form->Button5->isVisible());
+}
+
+TEST_F(WindowTest, HeldEnterAnswersChecksOneToSevenAndStopsOnCheckEight) {
+  Key(Qt::Key_Return);  // the first press starts the test
+  for (int repeat = 0; repeat < 20; ++repeat) RepeatKey(Qt::Key_Return);
+
+  EXPECT_EQ(Screen(), "check 8");
+  EXPECT_EQ(Focused(), nullptr);
+  EXPECT_EQ(::Run.ErrorCount, 6);
+  const std::array<std::string, 10> expected = {
+      "", "", "2: U drukte niet op de spatiebalk", "3: U drukte niet op Backspace",
+      "4 U typte: \"\" in plaats van: \"Computer\"",
+      "5 U typte: \"\" in plaats van: \"Múlvik Târendo\"",
+      "6 U had in het bovenste vakje moeten typen", "7 U had \"Vogel\" moeten kiezen", "", ""};
+  EXPECT_EQ(::Run.ErrorLines, expected);
+}
+
+TEST_F(WindowTest, CheckSixAnsweredInTheUpperField) {
+  AnswerRightUpTo("check 6");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), form->Edit3);
+  Type("VonkaDrel");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), "check 7");
+  EXPECT_EQ(Focused(), form->Button2);
+  EXPECT_EQ(form->Edit3->Text(), "VonkaDrel");  // the Enter went nowhere
+  EXPECT_EQ(::Run.ErrorLines[6], "");
+}
+
+TEST_F(WindowTest, CheckSixAnsweredInTheLowerFieldJudgesTheUpperOne) {
+  AnswerRightUpTo("check 6");
+  Type("iets anders");
+  Click(form->Edit3);
+  Type("Vonkadrel");
+  Click(form->Edit4);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), "check 7");
+  EXPECT_EQ(::Run.ErrorLines[6], "6 U typte: \"Vonkadrel\" in plaats van: \"VonkaDrel\"");
+  EXPECT_EQ(form->Label1->Caption(), "1");
+}
+
+TEST_F(WindowTest, CheckSevenAnnulerenClearsTheChoiceAndKeepsTheFocus) {
+  AnswerRightUpTo("check 7");
+  Click(form->RadioButton2);
+  ASSERT_TRUE(form->RadioButton2->Checked());
+  EXPECT_EQ(Focused(), form->RadioButton2);
+  Key(Qt::Key_Return);  // on a radio button Enter does nothing
+  EXPECT_EQ(Screen(), "check 7");
+
+  Click(form->Button1);
+  EXPECT_FALSE(form->RadioButton1->Checked() || form->RadioButton2->Checked() ||
+               form->RadioButton3->Checked());
+  EXPECT_EQ(Focused(), form->Button1);
+  Key(Qt::Key_Return);  // clicks "Annuleren" again
+  EXPECT_EQ(Screen(), "check 7");
+  EXPECT_EQ(Focused(), form->Button1);
+
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), form->Button2);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), "check 8");
+  EXPECT_EQ(::Run.ErrorLines[7], "7 U had \"Vogel\" moeten kiezen");
+}
+
+TEST_F(WindowTest, CheckNineArrivesWithoutFocusAndTypingDoesNothing) {
+  AnswerRightUpTo("check 9");
+  EXPECT_EQ(Focused(), nullptr);
+  Type("xyz");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), "check 9");
+  EXPECT_EQ(form->Edit5->Text(), "Haal de vauten uit deze sin");
+}
+
+TEST_F(WindowTest, CheckNineTabSelectsTheSentenceSoTypingReplacesIt) {
+  AnswerRightUpTo("check 9");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), form->Edit5);
+  EXPECT_EQ(form->Edit5->selectedText(), "Haal de vauten uit deze sin");
+  Type("H");
+  EXPECT_EQ(form->Edit5->Text(), "H");
+}
+
+TEST_F(WindowTest, CheckNineClickIntoTheFieldSelectsNothing) {
+  AnswerRightUpTo("check 9");
+  Click(form->Edit5);
+  ASSERT_EQ(Focused(), form->Edit5);
+  EXPECT_FALSE(form->Edit5->hasSelectedText());
+  Type("X");
+  EXPECT_EQ(form->Edit5->Text().size(), std::string("Haal de vauten uit deze sin").size() + 1);
+}
+
+TEST_F(WindowTest, CheckNineSwitchingAwayAndBackFocusesTheSentenceSelected) {
+  AnswerRightUpTo("check 9");
+  ASSERT_EQ(Focused(), nullptr);
+  SwitchAwayAndBack();
+  EXPECT_EQ(Focused(), form->Edit5);
+  EXPECT_EQ(form->Edit5->selectedText(), "Haal de vauten uit deze sin");
+}
+
+// Keys that produce no character leave the key screens as they are; so does Tab.
+struct SilentKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class SilentKeyTest : public WindowTest, public ::testing::WithParamInterface<SilentKey> {};
+
+TEST_P(SilentKeyTest, DoesNotEndAKeyCheck) {
+  for (const char* screen : {"check 1", "check 2", "check 3"}) {
+    SCOPED_TRACE(screen);
+    TearDown();
+    SetUp();
+    AnswerRightUpTo(screen);
+    QWidget* memo = Focused();
+    Key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(Screen(), screen);
+    EXPECT_EQ(Focused(), memo);
+    EXPECT_EQ(::Run.ErrorCount, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoCharacter, SilentKeyTest,
+    ::testing::Values(SilentKey{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+                      SilentKey{"Control", Qt::Key_Control, Qt::ControlModifier},
+                      SilentKey{"Left", Qt::Key_Left, Qt::NoModifier},
+                      SilentKey{"Down", Qt::Key_Down, Qt::NoModifier},
+                      SilentKey{"Delete", Qt::Key_Delete, Qt::NoModifier},
+                      SilentKey{"Home", Qt::Key_Home, Qt::NoModifier},
+                      SilentKey{"F5", Qt::Key_F5, Qt::NoModifier},
+                      SilentKey{"AltX", Qt::Key_X, Qt::AltModifier},
+                      SilentKey{"Tab", Qt::Key_Tab, Qt::NoModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, ControlCombinationsAndOtherCharactersAnswerKeyChecks) {
+  AnswerRightUpTo("check 1");
+  Key(Qt::Key_M, Qt::ControlModifier);  // Ctrl+M is a carriage return too
+  EXPECT_EQ(Screen(), "check 2");
+  EXPECT_EQ(::Run.ErrorLines[1], "");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Screen(), "check 3");
+  EXPECT_EQ(::Run.ErrorLines[2], "2: U drukte niet op de spatiebalk");
+  Key(Qt::Key_H, Qt::ControlModifier);  // Ctrl+H is a backspace
+  EXPECT_EQ(Screen(), "check 4");
+  EXPECT_EQ(::Run.ErrorLines[3], "");
+}
+
+TEST_F(WindowTest, StartButtonIsGoneForGood) {
+  Click(form->Button5);
+  EXPECT_EQ(Screen(), "check 1");
+  EXPECT_EQ(Focused(), form->Memo2);
+  EXPECT_EQ(form->Label1->Caption(), "0");
+  SwitchAwayAndBack();
+  EXPECT_FALSE(form->Button5->isVisible());
+  EXPECT_EQ(Screen(), "check 1");
+}
