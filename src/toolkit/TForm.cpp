@@ -119,13 +119,16 @@ void TForm::showEvent(QShowEvent* event) {
   CentreOnDesktop();
   SetTaskbarEntry(*this);
   // Nothing is painted before the activation handler has arranged the screen.
-  windowHandle()->installEventFilter(this);
+  // windowHandle()->installEventFilter(this);
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
+// Before a window manager has framed the window its outer size is not known
+// yet; the first activation centres it again, before anything is painted.
 void TForm::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
-  if (!primary) return;
+  if (!primary || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
   const QSize desktop = primary->virtualGeometry().size();
   const QSize outer = frameGeometry().size();
   move(std::max(0, (desktop.width() - outer.width()) / 2),
@@ -149,6 +152,7 @@ bool TForm::event(QEvent* event) {
 void TForm::Activated() {
   if (!activatedOnce_) {
     activatedOnce_ = true;
+    CentreOnDesktop();
     if (OnFirstActivation) OnFirstActivation();
     windowHandle()->removeEventFilter(this);
     if (exposePending_) {

@@ -1,0 +1,273 @@
+# shellcheck shell=bash
+# Functions for tests that run the real program on its own Xvfb server, with
+# no window manager. Source this file from a bash script running under
+# `set -euo pipefail`, then:
+#
+#   smoke_init PROBE             work dir, cleanup on exit (kills what was started)
+#   start_xvfb [WIDTHxHEIGHT]    a new server on a free display; sets DISPLAY
+#   start_program PROGRAM [ARG]  the program on that display; sets PROGRAM_PID
+#   wait_window TITLE [MS]       sets WINDOW_ID to the program's mapped window
+#   save_screenshot ID FILE      the window's pixels, once it has painted
+#   close_window_and_expect_status ID STATUS [SECONDS]
+#                                closes it as a window manager's close button
+#                                does and checks that the program ends with STATUS
+#   expect_equal WHAT ACTUAL EXPECTED   records a failed check; smoke_result
+#                                       reports them and ends the script
+#
+# Every function reports what went wrong on stderr and ends the script when it
+# cannot go on.
+
+SMOKE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SMOKE_PROBE=""
+SMOKE_TMP=""
+SMOKE_FAILURES=0
+XVFB_PID=""
+PROGRAM_PID=""
+WM_PID=""
+PROGRAM_LOG=""
+WINDOW_ID=""
+
+smoke_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+smoke_init() {
+  SMOKE_PROBE=$1
+  [ -x "$SMOKE_PROBE" ] || smoke_fail "window probe $SMOKE_PROBE is not an executable"
+  SMOKE_TMP=$(mktemp -d "${TMPDIR:-/tmp}/smoke.XXXXXX")
+  trap smoke_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+probe() {
+  "$SMOKE_PROBE" "$@"
+}
+
+# Stops a process this script started: politely first, then for good.
+_stop_child() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  local _
+  for _ in $(seq 20); do
+    _running "$pid" || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+smoke_cleanup() {
+  local status=$?
+  _stop_child "$PROGRAM_PID"
+  PROGRAM_PID=""
+  _stop_child "$WM_PID"
+  WM_PID=""
+  _stop_child "$XVFB_PID"
+  XVFB_PID=""
+  [ -n "$SMOKE_TMP" ] && rm -rf "$SMOKE_TMP"
+  exit "$status"
+}
+
+# True while the child runs; a child that has ended but not been waited for
+# (a zombie) counts as ended.
+_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+# Starts Xvfb on the first free display from a random point above 90. Two
+# tests that pick the same number at once are told apart by the server's own
+# lock file, which holds the pid of the server that won.
+start_xvfb() {
+  local size=${1:-1280x1024}
+  command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
+  local display=$((90 + RANDOM % 400)) _
+  for _ in $(seq 40); do
+    display=$((display + 1))
+    if [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; then
+      continue
+    fi
+    local log="$SMOKE_TMP/xvfb-${display}.log"
+    Xvfb ":${display}" -screen 0 "${size}x24" -nolisten tcp >"$log" 2>&1 &
+    XVFB_PID=$!
+    if _wait_xvfb_ready "$display"; then
+      export DISPLAY=":${display}"
+      unset WAYLAND_DISPLAY
+      return 0
+    fi
+    _stop_child "$XVFB_PID"
+    XVFB_PID=""
+  done
+  smoke_fail "could not start Xvfb on any display; last server log:
+$(cat "$log" 2>/dev/null)"
+}
+
+_wait_xvfb_ready() {
+  local display=$1 _
+  for _ in $(seq 100); do
+    _running "$XVFB_PID" || return 1
+    if DISPLAY=":$display" probe screen-size >/dev/null 2>&1; then
+      local owner
+      owner=$(tr -d ' \n' <"/tmp/.X${display}-lock" 2>/dev/null) || return 1
+      [ "$owner" = "$XVFB_PID" ]
+      return
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the program on the Xvfb display through Qt's xcb platform, with no
+# scaling or font settings from the caller's environment. A sanitizer build
+# reports leaks at exit, except the one Qt's D-Bus thread leaves (lsan.supp).
+# A real window manager (openbox) on the display: frames, focus, activation.
+start_window_manager() {
+  command -v openbox >/dev/null || { echo "SKIP: openbox is not installed" >&2; exit 77; }
+  openbox --sm-disable >"$SMOKE_TMP/openbox.log" 2>&1 &
+  WM_PID=$!
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  smoke_fail "openbox did not start; its log:
+$(cat "$SMOKE_TMP/openbox.log")"
+}
+
+# left right top bottom of the frame the window manager put round a window.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+start_program() {
+  [ -n "$XVFB_PID" ] || smoke_fail "start_program before start_xvfb"
+  [ -x "$1" ] || smoke_fail "program $1 is not an executable"
+  PROGRAM_LOG="$SMOKE_TMP/program.log"
+  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$SMOKE_LIB_DIR/lsan.supp" \
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+      -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+      QT_QPA_PLATFORM=xcb "$@" >"$PROGRAM_LOG" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+program_output() {
+  if [ -s "$PROGRAM_LOG" ]; then
+    echo "--- program output:"
+    cat "$PROGRAM_LOG"
+    echo "---"
+  fi
+}
+
+# Collects the ended program's exit status into PROGRAM_STATUS.
+_reap_program() {
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+  PROGRAM_PID=""
+}
+
+wait_window() {
+  local title=$1 timeout_ms=${2:-15000}
+  local deadline=$((SECONDS + (timeout_ms + 999) / 1000))
+  while :; do
+    # shellcheck disable=SC2034  # WINDOW_ID is the caller's
+    if WINDOW_ID=$(probe wait-window "$title" 250 2>/dev/null); then
+      return 0
+    fi
+    if ! _running "$PROGRAM_PID"; then
+      _reap_program
+      smoke_fail "the program ended with status $PROGRAM_STATUS before showing a window titled \"$title\"
+$(program_output)"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+  done
+  smoke_fail "no mapped window titled \"$title\" within ${timeout_ms} ms; mapped windows (id, title):
+$(probe list)
+$(program_output)"
+}
+
+# Prints the window's client area as "x y width height" in screen coordinates.
+window_geometry() {
+  probe geometry "$1" || smoke_fail "cannot read the geometry of window $1"
+}
+
+_grab() {
+  local geometry=$1 file=$2 x y w h
+  read -r x y w h <<<"$geometry"
+  /usr/bin/import -silent -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+}
+
+_pixels_digest() {
+  /usr/bin/convert "$1" -depth 8 rgb:- | md5sum
+}
+
+# Saves the window's picture once it shows more than one colour and two grabs
+# in a row agree; a window that never gets that far still has its last grab
+# saved, so the picture shows what went wrong.
+save_screenshot() {
+  local window=$1 file=$2 geometry grab="$SMOKE_TMP/grab.png" previous="" digest _
+  geometry=$(window_geometry "$window")
+  for _ in $(seq 30); do
+    _grab "$geometry" "$grab" || smoke_fail "ImageMagick import could not grab the screen"
+    digest=$(_pixels_digest "$grab")
+    if [ "$(/usr/bin/convert "$grab" -format %k info:)" -gt 1 ] && [ "$digest" = "$previous" ]; then
+      break
+    fi
+    previous=$digest
+    sleep 0.2
+  done
+  mv -f "$grab" "$file.tmp$$" && mv -f "$file.tmp$$" "$file"
+  [ "$(/usr/bin/convert "$file" -format %k info:)" -gt 1 ] || smoke_fail "the window was never painted: $file is one plain colour"
+}
+
+expect_equal() {
+  local what=$1 actual=$2 expected=$3
+  if [ "$actual" = "$expected" ]; then
+    echo "ok: $what: $actual"
+  else
+    echo "FAIL: $what: got \"$actual\", expected \"$expected\"" >&2
+    SMOKE_FAILURES=$((SMOKE_FAILURES + 1))
+  fi
+}
+
+smoke_result() {
+  if [ "$SMOKE_FAILURES" -ne 0 ]; then
+    echo "FAIL: $SMOKE_FAILURES check(s) failed" >&2
+    exit 1
+  fi
+  echo "PASS"
+}
+
+close_window_and_expect_status() {
+  local window=$1 expected=$2 timeout_s=${3:-5}
+  _running "$PROGRAM_PID" || { _reap_program; smoke_fail "the program ended (status $PROGRAM_STATUS) before its window was closed
+$(program_output)"; }
+  probe close "$window" || smoke_fail "could not send WM_DELETE_WINDOW to window $window"
+  local _
+  for _ in $(seq $((timeout_s * 10))); do
+    _running "$PROGRAM_PID" || break
+    sleep 0.1
+  done
+  if _running "$PROGRAM_PID"; then
+    smoke_fail "the program still runs ${timeout_s} s after its window was closed; mapped windows (id, title):
+$(probe list)
+$(program_output)"
+  fi
+  _reap_program
+  [ "$PROGRAM_STATUS" -eq "$expected" ] || smoke_fail "the program ended with status $PROGRAM_STATUS after its window was closed, expected $expected
+$(program_output)"
+  echo "ok: closing the window ended the program with status $PROGRAM_STATUS"
+}
+
+# The class name a taskbar shows for a program file: the name without
+# anything from its first full stop on, first letter kept, the rest in lower case.
+expected_class_name() {
+  local name=${1##*/}
+  name=${name%%.*}
+  local rest=${name:1}
+  echo "${name:0:1}${rest,,}"
+}
