@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-wine)
-test_packages=(libgtest-dev xvfb xauth x11-utils openbox imagemagick strace valgrind
+test_packages=(libgtest-dev xvfb xauth x11-utils xdotool openbox imagemagick strace valgrind
                desktop-file-utils appstream dpkg-dev file mingw-w64)
 
 case "${1:-run}" in

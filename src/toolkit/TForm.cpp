@@ -119,7 +119,7 @@ void TForm::showEvent(QShowEvent* event) {
   CentreOnDesktop();
   SetTaskbarEntry(*this);
   // Nothing is painted before the activation handler has arranged the screen.
-  // windowHandle()->installEventFilter(this);
+  windowHandle()->installEventFilter(this);
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
@@ -131,8 +131,10 @@ void TForm::CentreOnDesktop() {
     return;
   const QSize desktop = primary->virtualGeometry().size();
   const QSize outer = frameGeometry().size();
-  move(std::max(0, (desktop.width() - outer.width()) / 2),
-       std::max(0, (desktop.height() - outer.height()) / 2));
+  // Counted from the primary monitor's corner, which need not be the origin.
+  const QPoint origin = primary->geometry().topLeft();
+  move(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+       origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
@@ -162,4 +164,7 @@ void TForm::Activated() {
     }
   }
   if (!ActiveControl()) SelectNext(true);
+  // With no tab stop to take it the window keeps the focus itself; Qt would
+  // otherwise hand it to a control of its own choosing.
+  if (!ActiveControl()) setFocus(Qt::ActiveWindowFocusReason);
 }
