@@ -12,4 +12,8 @@ for build in build build-sanitize; do
   cmake -S . -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_SANITIZE=$sanitize >/dev/null
   cmake --build "$build" --parallel "$jobs"
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+  if [ "$build" = build ]; then
+    echo "== Debian package: install, smoke test, remove"
+    tests/packaging/round_trip.sh "$build"
+  fi
 done

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks a desktop entry: desktop-file-validate has nothing to say about it, it
+# names the program "Vaardigheidstest" with a comment, in the Education menu.
+# Given the installed PREFIX it belongs to, also that its Exec and Icon are there.
+# usage: check_desktop_entry.sh FILE [PREFIX]
+set -euo pipefail
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then echo "usage: $0 FILE [PREFIX]" >&2; exit 2; fi
+entry=$1
+prefix=${2:-}
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+[ -f "$entry" ] || { echo "FAIL: $entry does not exist" >&2; exit 1; }
+status=0
+report=$(desktop-file-validate "$entry" 2>&1) || status=$?
+if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+  fail "desktop-file-validate $entry (status $status):"
+  echo "$report" >&2
+fi
+
+# The value of KEY in the [Desktop Entry] group, untranslated.
+value() {
+  awk -v key="$1" '
+    /^\[/ { group = $0; next }
+    group == "[Desktop Entry]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$entry"
+}
+
+[ "$(value Type)" = Application ] || fail "Type is \"$(value Type)\", expected \"Application\""
+[ "$(value Name)" = Vaardigheidstest ] || fail "Name is \"$(value Name)\", expected \"Vaardigheidstest\""
+[ -n "$(value Comment)" ] || fail "no Comment"
+[[ ";$(value Categories)" == *";Education;"* ]] || fail "Categories \"$(value Categories)\" lack Education"
+
+if [ -n "$prefix" ]; then
+  exec_program=$(value Exec)
+  exec_program=${exec_program%% *}
+  [ -x "$prefix/bin/$exec_program" ] || fail "Exec $exec_program is not in $prefix/bin"
+  icon=$(value Icon)
+  for file in "scalable/apps/$icon.svg" "48x48/apps/$icon.png"; do
+    [ -f "$prefix/share/icons/hicolor/$file" ] || fail "Icon $icon has no $prefix/share/icons/hicolor/$file"
+  done
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: $entry"
