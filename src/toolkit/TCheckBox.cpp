@@ -15,3 +15,5 @@ void TCheckBox::keyPressEvent(QKeyEvent* event) {
   if (IsArrowKey(*event)) return event->ignore();
   QCheckBox::keyPressEvent(event);
 }
+
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

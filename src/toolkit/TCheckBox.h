@@ -18,5 +18,7 @@ class TCheckBox : public QCheckBox, public TControl {
   void SetChecked(bool checked) { setChecked(checked); }
 
  protected:
+  // A click anywhere on the control counts, not only on the box and caption.
+  bool hitButton(const QPoint& pos) const override;
   void keyPressEvent(QKeyEvent* event) override;
 };

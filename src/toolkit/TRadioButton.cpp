@@ -16,3 +16,5 @@ void TRadioButton::SetChecked(bool checked) {
   setChecked(false);
   setAutoExclusive(true);
 }
+
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -20,4 +20,8 @@ class TRadioButton : public QRadioButton, public TControl {
   void SetChecked(bool checked);
 
   bool IsTabStop() const override { return isChecked(); }
+
+ protected:
+  // A click anywhere on the control counts, not only on the circle and caption.
+  bool hitButton(const QPoint& pos) const override;
 };

@@ -1,0 +1,159 @@
+// The push button: Enter clicks the focused button as the key goes down and
+// on every repeat, the space bar clicks on release, and no button is a
+// default button.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "WindowDriving.h"
+
+namespace {
+
+class ButtonWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.SetClientSize(400, 300);
+    button = new TButton(&form);
+    button->SetCaption("Klik hier om te starten");
+    button->setGeometry(10, 10, 193, 25);
+    button->TabOrder = 0;
+    button->OnClick = [this] { ++clicks; };
+    memo = new TMemo(&form);
+    memo->setGeometry(10, 50, 300, 80);
+    memo->TabOrder = 1;
+    memo->OnKeyPress = [this](std::uint8_t& key) { memoCodes.push_back(key); };
+    edit = new TEdit(&form);
+    edit->setGeometry(10, 150, 300, 27);
+    edit->TabOrder = 2;
+  }
+
+  void ShowWithFocusOnButton() {
+    ShowAndActivate(form);
+    button->setFocus();
+  }
+
+  QWindow* Window() const { return form.windowHandle(); }
+
+  TForm form;
+  TButton* button = nullptr;
+  TMemo* memo = nullptr;
+  TEdit* edit = nullptr;
+  int clicks = 0;
+  std::vector<int> memoCodes;
+};
+
+struct EnterKey {
+  const char* id;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool clicks;
+};
+
+void PrintTo(const EnterKey& enter, std::ostream* out) { *out << enter.id; }
+
+class EnterOnButton : public ButtonWindow, public testing::WithParamInterface<EnterKey> {};
+
+TEST_P(EnterOnButton, ClicksAsTheKeyGoesDownOnlyWithoutShiftCtrlOrAlt) {
+  const EnterKey& enter = GetParam();
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+
+  QTest::keyPress(Window(), enter.key, enter.modifiers);
+  EXPECT_EQ(clicks, enter.clicks ? 1 : 0);
+  QTest::keyRelease(Window(), enter.key, enter.modifiers);
+  EXPECT_EQ(clicks, enter.clicks ? 1 : 0);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modifiers, EnterOnButton,
+    testing::Values(EnterKey{"Enter", Qt::Key_Return, Qt::NoModifier, true},
+                    EnterKey{"keypad_Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    EnterKey{"Shift_Enter", Qt::Key_Return, Qt::ShiftModifier, false},
+                    EnterKey{"Ctrl_Enter", Qt::Key_Return, Qt::ControlModifier, false},
+                    EnterKey{"Alt_Enter", Qt::Key_Return, Qt::AltModifier, false},
+                    EnterKey{"Ctrl_keypad_Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, false}),
+    [](const testing::TestParamInfo<EnterKey>& info) { return std::string(info.param.id); });
+
+TEST_F(ButtonWindow, EveryRepeatOfAHeldEnterClicksAgain) {
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+
+  PressHeldKey(Qt::Key_Return, false, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 1);
+  PressHeldKey(Qt::Key_Return, true, Qt::NoModifier, QStringLiteral("\r"));
+  PressHeldKey(Qt::Key_Return, true, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 3);
+  ReleaseKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 3);
+}
+
+// The click moves the focus into the memo, as a start button does; the Enter
+// that clicked is used up, and only its next repeat is a key for the memo.
+TEST_F(ButtonWindow, EnterThatClicksProducesNoCharacterForAnyControl) {
+  button->OnClick = [this] {
+    ++clicks;
+    memo->setFocus();
+  };
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+
+  PressHeldKey(Qt::Key_Return, false, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(memoCodes.empty());
+  EXPECT_EQ(memo->Text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), memo);
+
+  PressHeldKey(Qt::Key_Return, true, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(memoCodes, std::vector<int>{13});
+}
+
+TEST_F(ButtonWindow, SpaceClicksWhenReleased) {
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+
+  QTest::keyPress(Window(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+  QTest::keyRelease(Window(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonWindow, EscapeClicksNothing) {
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+
+  QTest::keyClick(Window(), Qt::Key_Escape);
+  EXPECT_EQ(clicks, 0);
+
+  // Escape while the space bar is down calls the click off.
+  QTest::keyPress(Window(), Qt::Key_Space);
+  QTest::keyClick(Window(), Qt::Key_Escape);
+  QTest::keyRelease(Window(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {
+  auto* second = new TButton(&form);
+  second->setGeometry(250, 10, 75, 25);
+  second->TabOrder = 3;
+  second->OnClick = [this] { ++clicks; };
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  QTest::keyClick(Window(), Qt::Key_Tab);
+  QTest::keyClick(Window(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+
+  QTest::keyClick(Window(), Qt::Key_Return);
+
+  EXPECT_EQ(clicks, 0);
+  for (const TButton* each : {button, second}) {
+    EXPECT_FALSE(each->isDefault());
+    EXPECT_FALSE(each->autoDefault());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The one-line text field: no length limit, and its whole text selected
+// whenever the focus comes into it from elsewhere except by a click.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "WindowDriving.h"
+
+namespace {
+
+const QString kSentence = QStringLiteral("Haal de vauten uit deze sin");
+
+// A field between two buttons in the tab order.
+class EditWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.SetClientSize(400, 200);
+    before = new TButton(&form);
+    before->setGeometry(10, 10, 100, 25);
+    before->TabOrder = 0;
+    edit = new TEdit(&form);
+    edit->setGeometry(10, 50, 300, 27);
+    edit->TabOrder = 1;
+    edit->setText(kSentence);
+    after = new TButton(&form);
+    after->setGeometry(10, 100, 100, 25);
+    after->TabOrder = 2;
+  }
+
+  QWindow* Window() const { return form.windowHandle(); }
+
+  TForm form;
+  TButton* before = nullptr;
+  TEdit* edit = nullptr;
+  TButton* after = nullptr;
+  OtherWindow other;
+};
+
+TEST_F(EditWindow, KeepsAHundredThousandCharactersWhole) {
+  const std::string text(100000, 'x');
+  edit->SetText(text);
+  EXPECT_EQ(edit->Text(), text);
+}
+
+TEST_F(EditWindow, HeightFitsItsFont) {
+  struct Row {
+    int fontPixels;
+    int height;
+  };
+  for (const Row& row : {Row{16, 27}, Row{11, 21}, Row{21, 33}}) {
+    SCOPED_TRACE(row.fontPixels);
+    TControl::SetFontPixels(*edit, row.fontPixels);
+    EXPECT_EQ(edit->height(), row.height);
+    EXPECT_EQ(edit->width(), 300);
+  }
+}
+
+TEST_F(EditWindow, TypingGoesOnPastThirtyTwoThousandCharacters) {
+  edit->setText(QString(32767, QLatin1Char('x')));
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setFocus();
+  edit->end(false);
+
+  TypeText(Window(), QStringLiteral("yz"));
+
+  EXPECT_EQ(edit->text().size(), 32769);
+  EXPECT_TRUE(edit->text().endsWith(QStringLiteral("xyz")));
+}
+
+class FocusArrival;
+
+struct Arrival {
+  const char* how;
+  void (*bringFocus)(FocusArrival&);
+  bool selectsAll;
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* out) { *out << arrival.how; }
+
+class FocusArrival : public EditWindow, public testing::WithParamInterface<Arrival> {
+ public:
+  void Tab() { QTest::keyClick(Window(), Qt::Key_Tab); }
+  void ShiftTab() { QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier); }
+  void FocusAfter() { after->setFocus(); }
+  void ByProgram() { edit->setFocus(); }
+  void Click() { QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2)); }
+  void ReactivateWithNoControlFocused() {
+    before->hide();  // the focused control: afterwards none has the focus
+    ASSERT_EQ(form.ActiveControl(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+    ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+  }
+};
+
+// The field had the focus with the cursor in its text, then the focus went to
+// the first button; now it comes back.
+TEST_P(FocusArrival, SelectsTheWholeTextUnlessClicked) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setFocus();
+  edit->setCursorPosition(8);
+  before->setFocus();
+  ASSERT_FALSE(edit->hasSelectedText());
+
+  ASSERT_NO_FATAL_FAILURE(GetParam().bringFocus(*this));
+
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), GetParam().selectsAll ? kSentence : QString());
+  EXPECT_EQ(edit->text(), kSentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FocusArrival,
+    testing::Values(
+        Arrival{"Tab", [](FocusArrival& t) { t.Tab(); }, true},
+        Arrival{"ShiftTab",
+                [](FocusArrival& t) {
+                  t.FocusAfter();
+                  t.ShiftTab();
+                },
+                true},
+        Arrival{"Program", [](FocusArrival& t) { t.ByProgram(); }, true},
+        Arrival{"WindowReactivatedWithNoControlFocused", [](FocusArrival& t) { t.ReactivateWithNoControlFocused(); },
+                true},
+        Arrival{"Click", [](FocusArrival& t) { t.Click(); }, false}),
+    [](const testing::TestParamInfo<Arrival>& info) { return std::string(info.param.how); });
+
+TEST_F(EditWindow, ClickPutsTheCursorWhereClickedWithoutSelecting) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  ASSERT_NE(QApplication::focusWidget(), edit);
+
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), kSentence.size());
+}
+
+// The window comes back with the focus still in the field: the selection or
+// cursor the participant left is kept.
+TEST_F(EditWindow, ReactivationWithTheFocusInTheFieldKeepsSelectionAndCursor) {
+  struct Left {
+    int start;
+    int length;  // 0: just the cursor at start
+  };
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  for (const Left& left : {Left{5, 9}, Left{3, 0}, Left{0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "start " << left.start << ", length " << left.length);
+    edit->setFocus();
+    if (left.length > 0)
+      edit->setSelection(left.start, left.length);
+    else
+      edit->setCursorPosition(left.start);
+    const QString selected = edit->selectedText();
+    const int cursor = edit->cursorPosition();
+
+    ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+    ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), selected);
+    EXPECT_EQ(edit->cursorPosition(), cursor);
+  }
+}
+
+}  // namespace

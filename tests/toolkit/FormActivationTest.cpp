@@ -1,0 +1,155 @@
+// The window's activation: the first-activation event fires once, before any
+// control is painted, and a window activated with no control focused gives
+// the focus to its first tab stop.
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TRadioButton.h"
+#include "WindowDriving.h"
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+class ActivationWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.SetClientSize(400, 300);
+    label = new TLabel(&form);
+    label->move(10, 10);
+    label->SetCaption("Beste cursist,");
+    hiddenButton = new TButton(&form);
+    hiddenButton->setGeometry(10, 40, 100, 25);
+    hiddenButton->TabOrder = 0;
+    hiddenButton->hide();
+    edit = new TEdit(&form);
+    edit->setGeometry(10, 80, 200, 27);
+    edit->setText(QStringLiteral("Haal de vauten uit deze sin"));
+    edit->TabOrder = 1;
+    memo = new TMemo(&form);
+    memo->setGeometry(10, 120, 200, 80);
+    memo->SetText("tekst");
+    memo->TabOrder = 2;
+    start = new TButton(&form);
+    start->SetCaption("Klik hier om te starten");
+    start->setGeometry(10, 220, 193, 25);
+    start->TabOrder = 3;
+    form.OnFirstActivation = [this] { ++firstActivations; };
+  }
+
+  TForm form;
+  TLabel* label = nullptr;
+  TButton* hiddenButton = nullptr;
+  TEdit* edit = nullptr;
+  TMemo* memo = nullptr;
+  TButton* start = nullptr;
+  int firstActivations = 0;
+  OtherWindow other;
+};
+
+TEST_F(ActivationWindow, FirstActivationFiresOnceOnly) {
+  EXPECT_EQ(firstActivations, 0);
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  EXPECT_EQ(firstActivations, 1);
+
+  for (int again = 0; again < 2; ++again) {
+    ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+    EXPECT_FALSE(form.isActiveWindow());
+    ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+  }
+  form.hide();
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  EXPECT_EQ(firstActivations, 1);
+}
+
+TEST_F(ActivationWindow, FocusTheFirstActivationGivesIsKept) {
+  form.OnFirstActivation = [this] { start->setFocus(); };
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  EXPECT_EQ(form.ActiveControl(), start);
+  EXPECT_EQ(QApplication::focusWidget(), start);
+}
+
+// The hidden button comes first in the tab order, so the field is the first
+// tab stop; like Tab, the activation selects its whole text.
+TEST_F(ActivationWindow, ActivationWithNoControlFocusedFocusesTheFirstTabStop) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  EXPECT_EQ(form.ActiveControl(), edit);
+  EXPECT_EQ(edit->selectedText(), edit->text());
+
+  start->setFocus();
+  start->hide();
+  ASSERT_EQ(form.ActiveControl(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  edit->setCursorPosition(3);
+  ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+
+  EXPECT_EQ(form.ActiveControl(), edit);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), edit->text());
+}
+
+TEST_F(ActivationWindow, ReactivationGivesTheFocusBackToTheControlThatHadIt) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  memo->setFocus();
+
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+
+  EXPECT_EQ(form.ActiveControl(), memo);
+  EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+// With nothing to take the focus, an activated window keeps it itself: a
+// radio button that is not chosen is no tab stop.
+TEST_F(ActivationWindow, ActivationWithNoTabStopShownFocusesNoControl) {
+  for (QWidget* control : std::vector<QWidget*>{edit, memo, start}) control->hide();
+  auto* radio = new TRadioButton(&form);
+  radio->setGeometry(10, 260, 100, 25);
+  radio->TabOrder = 4;
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  ASSERT_NO_FATAL_FAILURE(Reactivate(form));
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+}
+
+TEST_F(ActivationWindow, NothingIsPaintedBeforeTheFirstActivationRan) {
+  PaintCounter counter;
+  for (QWidget* widget : std::vector<QWidget*>{&form, label, edit, memo, memo->viewport(), start})
+    widget->installEventFilter(&counter);
+  int paintsBefore = -1;
+  form.OnFirstActivation = [&] {
+    paintsBefore = counter.paints;
+    memo->hide();  // as the start-up handler hides the test screens
+  };
+
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+  EXPECT_EQ(paintsBefore, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The label sizes itself to its text whenever the text changes, keeping its
+// left edge; an empty label is as wide as one space.
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include "TForm.h"
+#include "TLabel.h"
+#include "TextHeight.h"
+
+namespace {
+
+struct Caption {
+  int fontPixels;
+  const char* text;
+};
+
+TEST(Label, SetCaptionFitsTheTextAndKeepsTheLeftEdge) {
+  TForm form;
+  auto* label = new TLabel(&form);
+  label->setGeometry(288, 160, 40, 10);
+  for (const Caption& caption : {Caption{21, "Typ in onderstaand vakje het woord"}, Caption{32, "Computer"},
+                                 Caption{21, "9 min 5 s"}, Caption{16, "4 U typte: \"Compuetr\" in plaats van: \"Computer\""}}) {
+    SCOPED_TRACE(caption.text);
+    TControl::SetFontPixels(*label, caption.fontPixels);
+
+    label->SetCaption(caption.text);
+
+    EXPECT_EQ(label->Caption(), caption.text);
+    EXPECT_EQ(label->pos(), QPoint(288, 160));
+    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(caption.text)));
+    EXPECT_EQ(label->height(), TextHeight(label->font()));
+  }
+}
+
+TEST(Label, ShrinksAgainForAShorterText) {
+  TForm form;
+  auto* label = new TLabel(&form);
+  TControl::SetFontPixels(*label, 21);
+  label->move(32, 30);
+  label->SetCaption("Een lange regel tekst");
+  const int longWidth = label->width();
+
+  label->SetCaption("Kort");
+
+  EXPECT_LT(label->width(), longWidth);
+  EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Kort")));
+  EXPECT_EQ(label->pos(), QPoint(32, 30));
+}
+
+TEST(Label, EmptyLabelIsAsWideAsOneSpace) {
+  struct Empty {
+    int fontPixels;
+    QSize size;
+  };
+  // The design's empty labels: 7 × 25 at 21 pixels, 5 × 19 at 16.
+  for (const Empty& empty : {Empty{21, QSize(7, 25)}, Empty{16, QSize(5, 19)}}) {
+    SCOPED_TRACE(empty.fontPixels);
+    TForm form;
+    auto* label = new TLabel(&form);
+    TControl::SetFontPixels(*label, empty.fontPixels);
+    label->SetCaption("iets");
+
+    label->SetCaption("");
+
+    EXPECT_EQ(label->size(), empty.size);
+  }
+}
+
+TEST(Label, HeightIsTheTextHeightOfItsFont) {
+  struct Height {
+    int fontPixels;
+    int height;
+  };
+  for (const Height& expected : {Height{11, 13}, Height{16, 19}, Height{21, 25}, Height{32, 39}}) {
+    SCOPED_TRACE(expected.fontPixels);
+    TForm form;
+    auto* label = new TLabel(&form);
+    TControl::SetFontPixels(*label, expected.fontPixels);
+    label->SetCaption("Vogel");
+    EXPECT_EQ(label->height(), expected.height);
+  }
+}
+
+}  // namespace
