@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -18,10 +17,6 @@ int& BeforeQtStarts(int& argc) {
 
 TApplication::TApplication(int& argc, char** argv) : app_(BeforeQtStarts(argc), argv) {
   ApplyProgramLook(app_);
-  QIcon icon;
-  for (const char* size : {"16", "32", "48", "256"})
-    icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
-  QApplication::setWindowIcon(icon);
 }
 
 int TApplication::Run() { return QApplication::exec(); }

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 // The application object: Qt's classic "Windows" style and its palette, the
-// window font, the application icon; runs the event loop.
+// window font; runs the event loop.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ApplicationIcon.h"
 #include "TControl.h"
 #include "TextHeight.h"
 #include "TaskbarEntry.h"
@@ -162,6 +163,9 @@ void TForm::Activated() {
       QExposeEvent expose(QRect(QPoint(0, 0), windowHandle()->size() * devicePixelRatio()));
       QCoreApplication::sendEvent(windowHandle(), &expose);
     }
+    // Decoding the icon for the title bar and taskbar waits until the
+    // participant sees the window.
+    setWindowIcon(ApplicationIcon());
   }
   if (!ActiveControl()) SelectNext(true);
   // With no tab stop to take it the window keeps the focus itself; Qt would

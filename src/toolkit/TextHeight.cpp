@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRawFont>
 
 #include <cmath>
@@ -17,9 +18,7 @@ constexpr int kWinAscentOffset = 74;   // in the OS/2 table
 constexpr int kWinDescentOffset = 76;
 constexpr int kUnitsPerEmOffset = 18;  // in the head table
 
-}  // namespace
-
-int TextHeight(const QFont& font) {
+int MeasureTextHeight(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
   const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
@@ -33,4 +32,16 @@ int TextHeight(const QFont& font) {
   }
   const QFontMetricsF metrics(font);
   return static_cast<int>(std::lround(metrics.ascent()) + std::lround(metrics.descent()));
+}
+
+}  // namespace
+
+// Reading the font tables is slow next to everything else a label does, and
+// the window uses a handful of fonts only.
+int TextHeight(const QFont& font) {
+  static QHash<QString, int> heights;
+  const QString key = font.key();
+  const auto known = heights.constFind(key);
+  if (known != heights.constEnd()) return *known;
+  return *heights.insert(key, MeasureTextHeight(font));
 }

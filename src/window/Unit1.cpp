@@ -24,13 +24,8 @@ std::string TextOf(const ControlRow& row) { return std::string(row.Text); }
 void Fill(TImage& image, const ControlRow& row) { image.SetPicture(QString::fromStdString(TextOf(row))); }
 void Fill(TMemo& memo, const ControlRow& row) { memo.SetText(TextOf(row)); }
 void Fill(TPanel&, const ControlRow&) {}
-void Fill(TLabel& label, const ControlRow& row) {
-  const QPoint place = label.pos();
-  const QSize designed = label.size();
-  label.SetCaption(TextOf(row));
-  // The designed size stands for the start-up text; it changes with the text.
-  label.setGeometry(QRect(place, designed));
-}
+// The designed size stands for the start-up text; it changes with the text.
+void Fill(TLabel& label, const ControlRow& row) { label.setText(QString::fromStdString(TextOf(row))); }
 void Fill(TEdit& edit, const ControlRow& row) {
   edit.SetText(TextOf(row));
   edit.resize(edit.width(), edit.FittedHeight());

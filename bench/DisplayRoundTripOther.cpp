@@ -1,0 +1,4 @@
+#include "DisplayRoundTrip.h"
+
+// No display server to wait for here.
+void DisplayRoundTrip() {}
