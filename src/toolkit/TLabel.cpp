@@ -1,8 +1,19 @@
 #include "TLabel.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "TextHeight.h"
+
+namespace {
+// More than any screen shows on one line, even of the narrowest characters.
+// A longer caption (an answer of a million characters, say) is measured and
+// drawn only this far: the rest lies beyond the window's edge anyway.
+constexpr qsizetype kMostCharactersShown = 8192;
+}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -18,9 +29,17 @@ void TLabel::SetCaption(const std::string& caption) {
   resize(FittedSize());
 }
 
+QString TLabel::ShownText() const { return text().left(kMostCharactersShown); }
+
 QSize TLabel::FittedSize() const {
   const QFontMetrics metrics(font());
   const int width = text().isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' '))
-                                     : metrics.horizontalAdvance(text());
-  return QSize(width, TextHeight(font()));
+                                     : metrics.horizontalAdvance(ShownText());
+  return QSize(std::min(width, QWIDGETSIZE_MAX), TextHeight(font()));
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
+                        palette(), isEnabled(), ShownText(), foregroundRole());
 }

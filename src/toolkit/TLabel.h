@@ -19,4 +19,10 @@ class TLabel : public QLabel, public TControl {
 
   // The size the label takes for its current text and font.
   QSize FittedSize() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString ShownText() const;
 };

@@ -1,0 +1,182 @@
+// Answers of a million characters, pasted the way a participant pastes, at
+// check 4 and at check 9: they are judged and quoted whole, the result screen
+// and the error list still appear within a second, and the window still
+// answers promptly afterwards.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr qsizetype kHugeLength = 1'000'000;
+constexpr double kMillisecondsPerDay = 86'400'000.0;
+
+// The sanitizers slow the program's own code down (not Qt's); the bounds there
+// only catch what has gone badly wrong.
+#ifdef VAARDIGHEIDSTEST_SANITIZED
+constexpr qint64 kShownWithinMs = 3'000;
+constexpr qint64 kHandledWithinMs = 300;
+#else
+constexpr qint64 kShownWithinMs = 1'000;
+constexpr qint64 kHandledWithinMs = 100;
+#endif
+
+// Exactly `length` characters, all inside the Basic Multilingual Plane, so
+// the count of characters is the count of UTF-16 units.
+QString HugeText(const QString& pattern, qsizetype length) {
+  QString text;
+  text.reserve(length);
+  while (text.size() < length) text += pattern;
+  text.truncate(length);
+  return text;
+}
+
+// Compares texts too long to print: says where they first differ.
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  const auto at = static_cast<std::size_t>(differ.first - actual.begin());
+  return ::testing::AssertionFailure() << "texts of " << actual.size() << " and " << expected.size()
+                                       << " bytes differ from byte " << at << ": \"" << actual.substr(at, 40)
+                                       << "\" against \"" << expected.substr(at, 40) << "\"";
+}
+
+qint64 MillisecondsOf(const std::function<void()>& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  return timer.elapsed();
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+class HugeInputTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    form->Panel6->installEventFilter(&resultPaints);
+    form->Panel8->installEventFilter(&errorListPaints);
+  }
+
+  void Paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Key(Qt::Key_V, Qt::ControlModifier);
+  }
+
+  // Does what brings a screen up, then lets the event loop paint it, as it
+  // reaches the participant's eyes. (Painting the window on demand would not
+  // do: Qt leaves opaque screens out of a repaint of the window they sit in.)
+  void ShowAndPaint(const std::function<void()>& action, const PaintCounter& screen) {
+    const int before = screen.paints;
+    action();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.paints > before; }, 60'000));
+  }
+
+  PaintCounter resultPaints;
+  PaintCounter errorListPaints;
+};
+
+TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWithinASecond) {
+  const Timestamp start = now;
+  AnswerRightUpTo("check 4");
+  const QString answer4 = HugeText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
+  Paste(answer4);
+  ASSERT_EQ(form->Edit1->text().size(), kHugeLength);
+  const qint64 check4Ms = MillisecondsOf([&] { Key(Qt::Key_Return); });
+  ASSERT_EQ(Screen(), "check 5");
+  const std::string line4 = "4 U typte: \"" + answer4.toStdString() + "\" in plaats van: \"Computer\"";
+  EXPECT_TRUE(SameText(::Run.ErrorLines[4], line4));
+
+  Type(QString::fromUtf8("Múlvik Târendo"));
+  Key(Qt::Key_Return);
+  Click(form->Edit3);
+  Type("VonkaDrel");
+  Key(Qt::Key_Return);
+  Click(form->RadioButton2);
+  Click(form->Button2);
+  Click(form->CheckBox1);
+  Click(form->CheckBox5);
+  Click(form->Button3);
+  ASSERT_EQ(Screen(), "check 9");
+
+  // Tab selects the whole sentence, so the paste replaces it.
+  Key(Qt::Key_Tab);
+  const QString answer9 = HugeText(QString::fromUtf8("Haal de vauten uit deze sin, é č ë. "), kHugeLength);
+  Paste(answer9);
+  ASSERT_EQ(form->Edit5->text(), answer9);
+
+  now = start + (12 * 60'000 + 34'500) / kMillisecondsPerDay;
+  QElapsedTimer timer;
+  timer.start();
+  ShowAndPaint([&] { Key(Qt::Key_Return); }, resultPaints);
+  const qint64 resultMs = timer.elapsed();
+  ASSERT_EQ(Screen(), "result");
+  qint64 filledMs = 0;
+  ShowAndPaint(
+      [&] {
+        Click(form->Button4);
+        filledMs = timer.elapsed();
+      },
+      errorListPaints);
+  const qint64 shownMs = timer.elapsed();
+  ASSERT_EQ(Screen(), "error list");
+
+  std::printf("check 4 answered in %lld ms; from the Enter of check 9: result screen painted after %lld ms, "
+              "error list filled after %lld ms and painted after %lld ms\n",
+              static_cast<long long>(check4Ms), static_cast<long long>(resultMs),
+              static_cast<long long>(filledMs), static_cast<long long>(shownMs));
+  EXPECT_LT(shownMs, kShownWithinMs) << "result screen painted after " << resultMs
+                                     << " ms, error list filled after " << filledMs << " ms";
+
+  EXPECT_EQ(form->Label1->Caption(), "2");
+  EXPECT_EQ(form->Label17->Caption(), "0 uur  12 min  34 sec");
+  const std::string line9 =
+      "9 U typte: \"" + answer9.toStdString() + "\" in plaats van: \"Haal de fouten uit deze zin\"";
+  EXPECT_TRUE(SameText(::Run.ErrorLines[9], line9));
+  EXPECT_TRUE(SameText(form->Label23->Caption(), line4));
+  EXPECT_TRUE(SameText(form->Label28->Caption(), line9));
+  for (TLabel* passed : {form->Label20, form->Label21, form->Label22, form->Label24, form->Label25,
+                         form->Label26, form->Label27})
+    EXPECT_EQ(passed->Caption(), "") << passed->objectName().toStdString();
+
+  // Still answering: a key, a click and a return from another window are
+  // handled at once, and the error list, painted again whole as when the
+  // window is uncovered, is back within the same second.
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } afterwards[] = {
+      {"Tab", [&] { Key(Qt::Key_Tab); }},
+      {"a click on the longest row", [&] { Click(form->Label28); }},
+      {"switching away and back", [&] { SwitchAwayAndBack(); }},
+  };
+  for (const auto& [what, act] : afterwards) {
+    const qint64 handledMs = MillisecondsOf(act);
+    const qint64 paintedMs =
+        MillisecondsOf([&] { ShowAndPaint([&] { form->Panel8->update(); }, errorListPaints); });
+    std::printf("%s: handled in %lld ms; the error list painted again in %lld ms\n", what,
+                static_cast<long long>(handledMs), static_cast<long long>(paintedMs));
+    EXPECT_LT(handledMs, kHandledWithinMs) << what;
+    EXPECT_LT(paintedMs, kShownWithinMs) << what;
+  }
+  EXPECT_EQ(Screen(), "error list");
+}

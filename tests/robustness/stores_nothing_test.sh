@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Runs the real program under strace on its own X server (no window manager),
+# takes it through a whole run with the keyboard, closes the window as a close
+# button does, and checks from the trace, from start-up to exit, that it
+# stored nothing: no file opened for writing or created, nothing renamed or
+# removed, no network socket. It may read what it likes, talk to the X server
+# and the D-Bus session bus, and fontconfig may keep its own font cache. The
+# home, configuration, cache and runtime directories are empty ones of the
+# test's own, and must stay empty.
+#
+# usage: stores_nothing_test.sh PROGRAM PROBE
+#   PROBE  the xwindow_probe executable (tests/smoke)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../smoke/xvfb_lib.sh
+source "$here/../smoke/xvfb_lib.sh"
+
+[ $# -eq 2 ] || { echo "usage: $0 PROGRAM PROBE" >&2; exit 2; }
+program=$1
+smoke_init "$2"
+for tool in strace xdotool setxkbmap /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+
+# The session's directories, as a login gives them, but empty.
+home=$SMOKE_TMP/home
+runtime=$SMOKE_TMP/runtime
+mkdir -p "$home"
+mkdir -m 700 "$runtime"
+export HOME=$home XDG_RUNTIME_DIR=$runtime
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+
+traced=open,openat,openat2,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat
+traced+=,symlink,symlinkat,unlink,unlinkat,socket,connect,bind,execve
+trace=$SMOKE_TMP/trace
+start_xvfb 1280x1024
+# A keyboard with the accented letters on it, so xdotool types them with keys
+# of the layout. (For a letter the layout lacks, xdotool remaps a key for a
+# moment, and Qt, reading the key with the keymap it had, loses the letter.)
+setxkbmap -layout us -variant intl
+# One file per process (trace.PID), so no call is split across lines.
+start_program "$(command -v strace)" -ff -qq -s 512 -e trace="$traced" -o "$trace" "$program"
+wait_window "Vaardigheidstest" 30000
+
+# The keys that answer each screen, some right, some wrong; the screen after
+# must look clearly different, so the keys are known to have arrived.
+answer() {
+  case $1 in
+    intro) xdotool key Return ;;
+    check-1) xdotool key Return ;;
+    check-2) xdotool key space ;;
+    check-3) xdotool key BackSpace ;;
+    check-4) xdotool type "computer"; xdotool key ctrl+a; xdotool type "Computer"; xdotool key Return ;;
+    check-5) xdotool type "Múlvik Târendo"; xdotool key Return ;;
+    check-6) xdotool key Tab; xdotool type "VonkaDrel"; xdotool key Return ;;
+    check-7) xdotool key Return ;;  # "Klaar" has the focus, nothing chosen
+    check-8) xdotool key Tab space Tab Tab Tab Tab space Tab Return ;;
+    check-9) xdotool key Tab; xdotool type "Haal de fouten uit deze zin"; xdotool key Return ;;
+    result) xdotool key Tab Return ;;
+  esac
+}
+
+screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 check-9 result error-list)
+previous=""
+for screen in "${screens[@]}"; do
+  picture=$SMOKE_TMP/$screen.png
+  save_screenshot "$WINDOW_ID" "$picture"
+  if [ -n "$previous" ]; then
+    changed=$(/usr/bin/compare -metric AE "$previous" "$picture" null: 2>&1 || true)
+    [ "${changed%%.*}" -gt 1000 ] ||
+      smoke_fail "screen $screen looks like the screen before it ($changed pixels differ): the keys did not arrive"
+  fi
+  echo "ok: on screen $screen"
+  previous=$picture
+  answer "$screen"
+done
+close_window_and_expect_status "$WINDOW_ID" 0 15
+
+# Prints every traced call that stores something or reaches the network.
+unallowed_calls() {
+  local file
+  for file in "$trace".*; do
+    awk -v home="$home" '
+      function path(line) { return match(line, /"[^"]*"/) ? substr(line, RSTART + 1, RLENGTH - 2) : "" }
+      # fontconfig keeps its own cache of the font list; that is not the
+      # program storing anything.
+      function font_cache(p) {
+        return index(p, home "/.cache/fontconfig/") == 1 || index(p, "/var/cache/fontconfig/") == 1
+      }
+      # Writing to the null device stores nothing; a child process (D-Bus
+      # autolaunch) opens it for its standard streams. POSIX shared memory
+      # segments are memory shared with the X server, gone with the process.
+      function harmless(p) { return p == "/dev/null" || index(p, "/dev/shm/") == 1 }
+      {
+        call = $0
+        sub(/\(.*/, "", call)
+      }
+      call ~ /^(open|openat|openat2)$/ {
+        if ($0 ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/ && !harmless(path($0)) && !font_cache(path($0))) print
+        next
+      }
+      call == "creat" || call == "truncate" || call ~ /^(rename|link|symlink|unlink)/ {
+        if (!font_cache(path($0))) print
+        next
+      }
+      # Looking whether a directory exists by trying to make it is fine, and
+      # fontconfig makes its cache directory, with ~/.cache above it.
+      call ~ /^mkdir/ {
+        if ($0 !~ /= -1 EEXIST/ && !font_cache(path($0) "/") && path($0) != home "/.cache") print
+        next
+      }
+      # Local sockets and netlink (which stays in the kernel) only: nothing that
+      # reaches a network.
+      call == "socket" {
+        if ($0 !~ /^socket\(AF_(UNIX|NETLINK),/) print
+        next
+      }
+      # Local sockets only to the X server, D-Bus and the name-service cache;
+      # not to the system log or anything else.
+      call == "connect" || call == "bind" {
+        if ($0 !~ /sa_family=AF_UNIX/) { print; next }
+        peer = $0
+        sub(/.*sun_path=@?"/, "", peer)
+        sub(/".*/, "", peer)
+        x_server = peer ~ /^\/tmp\/\.X11-unix\/X[0-9]+$/
+        d_bus = peer ~ /(dbus|\/bus$|at-spi)/
+        if (!x_server && !d_bus && peer != "/var/run/nscd/socket") print
+      }
+    ' "$file"
+  done
+}
+
+# The trace must have seen the program at work at all.
+grep -q 'connect(.*sa_family=AF_UNIX.*X11-unix' "$trace".* ||
+  smoke_fail "the trace holds no connection to the X server; traced calls:
+$(cat "$trace".*)"
+stored=$(unallowed_calls)
+if [ -n "$stored" ]; then
+  echo "FAIL: calls that store something or reach the network:" >&2
+  echo "$stored" >&2
+  SMOKE_FAILURES=$((SMOKE_FAILURES + 1))
+else
+  echo "ok: $(cat "$trace".* | wc -l) traced calls, none stores anything or reaches the network"
+fi
+
+left=$(cd "$SMOKE_TMP" && find home runtime -mindepth 1 ! -path home/.cache ! -path 'home/.cache/fontconfig*')
+expect_equal "what the program left in its home and runtime directories" "$left" ""
+smoke_result
