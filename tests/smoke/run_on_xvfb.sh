@@ -14,4 +14,5 @@ source "$here/xvfb_lib.sh"
 smoke_init "$1"
 shift
 start_xvfb
-QT_QPA_PLATFORM=xcb "$@"
+# Qt's D-Bus thread leaves one allocation behind on a display (lsan.supp).
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$SMOKE_LIB_DIR/lsan.supp" QT_QPA_PLATFORM=xcb "$@"
