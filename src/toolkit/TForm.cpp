@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ApplicationIcon.h"
+#include "FrameExtents.h"
 #include "TControl.h"
 #include "TextHeight.h"
 #include "TaskbarEntry.h"
@@ -125,17 +126,21 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 // Before a window manager has framed the window its outer size is not known
-// yet; the first activation centres it again, before anything is painted.
+// yet (X11): the first activation, which comes after the framing and before
+// anything is painted, centres it once more.
 void TForm::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
   const QSize desktop = primary->virtualGeometry().size();
-  const QSize outer = frameGeometry().size();
+  const QMargins frame = FrameExtents(*this);
+  const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
-  move(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
-       origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  const QPoint outerCorner(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+                           origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  // Placed by the client area, whatever Qt itself knows of the frame yet.
+  windowHandle()->setPosition(outerCorner + QPoint(frame.left(), frame.top()));
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -86,24 +86,27 @@ _running() {
 start_xvfb() {
   local size=${1:-1280x1024}
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
-  local display=$((90 + RANDOM % 400)) _
-  for _ in $(seq 40); do
-    display=$((display + 1))
-    if [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; then
-      continue
+  # The server picks a free display itself and tells its number: no two
+  # tests running side by side can race for one.
+  local log="$SMOKE_TMP/xvfb.log" number_file="$SMOKE_TMP/xvfb.display" _
+  : >"$number_file"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then
+      local display
+      display=$(cat "$number_file")
+      if _wait_xvfb_ready "$display"; then
+        export DISPLAY=":${display}"
+        unset WAYLAND_DISPLAY
+        return 0
+      fi
+      break
     fi
-    local log="$SMOKE_TMP/xvfb-${display}.log"
-    Xvfb ":${display}" -screen 0 "${size}x24" -nolisten tcp >"$log" 2>&1 &
-    XVFB_PID=$!
-    if _wait_xvfb_ready "$display"; then
-      export DISPLAY=":${display}"
-      unset WAYLAND_DISPLAY
-      return 0
-    fi
-    _stop_child "$XVFB_PID"
-    XVFB_PID=""
+    _running "$XVFB_PID" || break
+    sleep 0.05
   done
-  smoke_fail "could not start Xvfb on any display; last server log:
+  smoke_fail "could not start Xvfb; its log:
 $(cat "$log" 2>/dev/null)"
 }
 
@@ -111,12 +114,7 @@ _wait_xvfb_ready() {
   local display=$1 _
   for _ in $(seq 100); do
     _running "$XVFB_PID" || return 1
-    if DISPLAY=":$display" probe screen-size >/dev/null 2>&1; then
-      local owner
-      owner=$(tr -d ' \n' <"/tmp/.X${display}-lock" 2>/dev/null) || return 1
-      [ "$owner" = "$XVFB_PID" ]
-      return
-    fi
+    DISPLAY=":$display" probe screen-size >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   return 1
@@ -128,15 +126,22 @@ _wait_xvfb_ready() {
 # A real window manager (openbox) on the display: frames, focus, activation.
 start_window_manager() {
   command -v openbox >/dev/null || { echo "SKIP: openbox is not installed" >&2; exit 77; }
-  openbox --sm-disable >"$SMOKE_TMP/openbox.log" 2>&1 &
-  WM_PID=$!
-  local _
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
+  local attempt _
+  # On a loaded machine openbox now and then fails to connect at its first try.
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$SMOKE_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      _running "$WM_PID" || break
+      sleep 0.05
+    done
+    _stop_child "$WM_PID"
+    WM_PID=""
+    echo "note: openbox did not start (try $attempt): $(cat "$SMOKE_TMP/openbox.log")" >&2
+    sleep 0.5
   done
-  smoke_fail "openbox did not start; its log:
-$(cat "$SMOKE_TMP/openbox.log")"
+  smoke_fail "openbox did not start on $DISPLAY; the server answers: $(probe screen-size 2>&1)"
 }
 
 # left right top bottom of the frame the window manager put round a window.

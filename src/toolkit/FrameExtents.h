@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+// The frame the window manager put round a window: how far it reaches beyond
+// the client area on each side, as far as it is known yet.
+QMargins FrameExtents(const QWidget& window);
