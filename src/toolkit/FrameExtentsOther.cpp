@@ -1,10 +1,4 @@
-#include <QWidget>
-
+// Platforms that know a window's frame from the start.
 #include "FrameExtents.h"
 
-QMargins FrameExtents(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
-  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                  frame.right() - client.right(), frame.bottom() - client.bottom());
-}
+QMargins FrameExtents(const QWidget& window) { return QtFrameMargins(window); }

@@ -1,24 +1,15 @@
 // X11: the window manager states its frame in _NET_FRAME_EXTENTS as soon as
 // it manages the window; Qt's own reckoning walks the window tree and can
 // catch the frame half built.
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "FrameExtents.h"
+#include "X11Connection.h"
 
 namespace {
-
-QMargins QtFrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
-  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                  frame.right() - client.right(), frame.bottom() - client.bottom());
-}
 
 struct FreeReply {
   void operator()(void* reply) const { std::free(reply); }
@@ -27,9 +18,7 @@ struct FreeReply {
 }  // namespace
 
 QMargins FrameExtents(const QWidget& window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return QtFrameMargins(window);
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (!connection) return QtFrameMargins(window);
 
   static constexpr char kName[] = "_NET_FRAME_EXTENTS";
