@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "WindowDriving.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -10,8 +12,7 @@ void WindowTest::SetUp() {
   form = std::make_unique<TForm1>();
   Form1 = form.get();
   form->Clock = [this] { return now; };
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ShowAndActivate(*form);
 }
 
 void WindowTest::TearDown() {
@@ -28,24 +29,14 @@ void WindowTest::RepeatKey(Qt::Key key) {
   QTest::simulateEvent(form->windowHandle(), true, key, Qt::NoModifier, text, true);
 }
 
-void WindowTest::Type(const QString& text) {
-  for (const QChar character : text) {
-    QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, QString(character),
-                        Qt::NoModifier);
-  }
-}
+void WindowTest::Type(const QString& text) { TypeText(form->windowHandle(), text); }
 
 void WindowTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 void WindowTest::SwitchAwayAndBack() {
-  QWidget other;
-  other.resize(100, 100);
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  other.hide();
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  OtherWindow other;
+  other.TakeActivation();
+  Reactivate(*form);
 }
 
 std::string WindowTest::Screen() const {
