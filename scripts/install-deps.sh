@@ -3,9 +3,15 @@
 # Usage: install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-wine)
-test_packages=(libgtest-dev xvfb xauth x11-utils xdotool openbox imagemagick strace valgrind
-               desktop-file-utils appstream dpkg-dev file mingw-w64)
+run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-wine qt6-translations-l10n)
+# Native tests, the real program on Xvfb (with and without window managers,
+# other keyboard layouts, with and without a session bus), the Debian package's
+# checks, and the Windows build with its tests under Wine.
+test_packages=(libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool
+               openbox metacity imagemagick strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
+               desktop-file-utils appstream dpkg-dev file lintian mandoc groff-base
+               libxcb-damage0-dev libxcb-composite0-dev hyperfine
+               mingw-w64 wine wine64 nsis zip unzip)
 
 case "${1:-run}" in
   run)  wanted=("${run_packages[@]}") ;;
