@@ -1,15 +1,11 @@
-// A plain Qt window as small as Qt allows it to be while looking the same as
-// the program's window: its size, the "Windows" style with its palette, the
-// window font. What the program does on top of this is its own start-up cost.
+// The plain Qt window's start-up, with the first-paint probe watching from
+// the moment the application object exists.
 #include <QApplication>
-#include <QFont>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include "BenchClock.h"
 #include "FirstPaintProbe.h"
-#include "WindowFont.h"
+#include "PlainWindow.h"
 
 int main(int argc, char** argv) {
   const BenchClock::time_point entered = BenchClock::now();
@@ -17,18 +13,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   FirstPaintProbe probe(entered);
   app.installEventFilter(&probe);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
-  }
-  QFont font(LoadWindowFontFamily());
-  font.setPixelSize(11);
-  QApplication::setFont(font);
   probe.Mark("app");
+  SetUpPlainLook();
+  probe.Mark("fonts");
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Vaardigheidstest"));
-  window.resize(620, 579);
-  probe.Mark("form");
+  SetUpPlainWindow(window);
+  probe.Mark("controls");
   window.show();
   probe.Mark("show");
   return QApplication::exec();

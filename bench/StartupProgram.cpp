@@ -1,22 +1,27 @@
 // The program's start-up exactly as its main() does it, with the first-paint
-// probe watching from the moment the application object exists.
+// probe noting each step from main() on.
 #include "BenchClock.h"
 #include "FirstPaintProbe.h"
+#include "StartupPhase.h"
 #include "TApplication.h"
 #include "Timestamp.h"
 #include "Unit1.h"
 
+namespace {
+FirstPaintProbe* probe = nullptr;
+}
+
 int main(int argc, char** argv) {
-  const BenchClock::time_point entered = BenchClock::now();
+  FirstPaintProbe phases(BenchClock::now());
+  probe = &phases;
+  ObserveStartupPhases([](const char* phase) { probe->Mark(phase); });
   TApplication application(argc, argv);
-  FirstPaintProbe probe(entered);
-  qApp->installEventFilter(&probe);
-  probe.Mark("app");
+  qApp->installEventFilter(&phases);
   CurrentLocalTime();
   TForm1 form;
   Form1 = &form;
-  probe.Mark("form");
+  phases.Mark("controls");
   form.ShowAsRequested(ReadStartupShowRequest());
-  probe.Mark("show");
+  phases.Mark("show");
   return application.Run();
 }

@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
 # Builds the bench programs into build/ (or $BUILD_DIR) and prints a short
-# report: start-up time and peak memory of the program against a plain Qt
-# window of the same size, style and font, and the time one answer takes to
-# reach the screen. Everything runs on a private Xvfb server (no window
-# manager) through Qt's xcb platform; the answers are timed once more on the
-# offscreen platform, which has no display server to wait for.
+# report, each figure of the program against a plain Qt window of the same
+# size, style and font, started alternately:
+#  - start-up as the participant sees it, from starting the process to its
+#    window's first complete frame on the X server, watched from outside
+#    (bench_first_frame), under two D-Bus set-ups: a session bus of the
+#    bench's own with the accessibility bus on it, as on a desktop; and none;
+#  - start-up from main() to the first finished paint, from inside, with its
+#    steps on request; the peak resident set after it;
+#  - the time one answer takes to reach the screen.
+# Everything runs on a private Xvfb server (no window manager) through Qt's
+# xcb platform; the answers are timed once more on the offscreen platform,
+# which has no display server to wait for. The load average is printed at the
+# start and the end: ratios are taken side by side and mean little above a
+# load of about 2.
 #
-#   BENCH_STARTS  fresh processes per start-up variant (default 21)
+#   BENCH_STARTS  fresh processes per side and figure (default 31)
 #   BENCH_RUNS    complete runs for the answer figure (default 200)
-#   BENCH_DETAIL  1: also the start-up phases and the answers one by one
+#   BENCH_DETAIL  1: also the start-up steps and the answers one by one
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-starts=${BENCH_STARTS:-21}
+starts=${BENCH_STARTS:-31}
 runs=${BENCH_RUNS:-200}
 detail=${BENCH_DETAIL:-0}
 
-for tool in Xvfb cmake; do
+for tool in Xvfb cmake dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is not installed" >&2; exit 1; }
 done
 
@@ -52,15 +61,42 @@ done
 [ -s "$work/display" ] || { echo "bench: Xvfb did not report a display" >&2; exit 1; }
 mkdir -m 700 "$work/runtime"
 
-# No scaling, style or font settings from the caller's environment.
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# No scaling, style or font settings from the caller's environment, and no
+# session bus: its address points at nothing, so neither libdbus nor Qt can
+# find or autolaunch one (dbus-launch may be installed). bench_first_frame
+# runs once more inside a bus of its own (session_bus).
 on_platform() {
   local platform=$1
   shift
   env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+      -u AT_SPI_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+      DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
       DISPLAY=":$(tr -d '\n' <"$work/display")" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM="$platform" "$@"
 }
 on_display() { on_platform xcb "$@"; }
+
+# A session bus of the bench's own around a command, with the accessibility
+# bus started on it first (as a desktop has it running), so neither side
+# pays for starting it.
+session_bus() {
+  on_display dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+      { echo "bench: no accessibility bus on the session bus" >&2; exit 1; }
+    exec "$@"' bash "$@" 2>"$work/session-bus.log" || { cat "$work/session-bus.log" >&2; return 1; }
+}
+
+# Exec to first complete frame, program against plain window; $1 names the set-up.
+first_frame() {
+  local setup=$1
+  shift
+  "$@" "$bin/bench_first_frame" "$starts" "program=$build/vaardigheidstest" "plain=$bin/bench_plain_window" \
+    >"$work/frame-$setup" || { echo "bench: bench_first_frame failed ($setup)" >&2; exit 1; }
+}
+first_frame none on_display
+first_frame session session_bus
 
 # One start of a variant; appends its line to $work/<variant>.
 start_once() {
@@ -75,7 +111,7 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One start of each first, not counted: it fills the file system and font caches.
+# In process: one start of each first, not counted: it fills the file system and font caches.
 start_once program; start_once bare
 rm -f "$work/program" "$work/bare"
 for _ in $(seq "$starts"); do
@@ -107,11 +143,25 @@ mib() { awk -v kib="$1" 'BEGIN { printf "%.1f MiB", kib / 1024 }'; }
 
 startup_ratio=$(ratio "$startup_a" "$startup_b")
 memory_ratio=$(ratio "$memory_a" "$memory_b")
+extra() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", (a - b) / 1000 }'; }
 
-echo "Bench on Xvfb (xcb, no window manager), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Start-up, main() to first finished paint (process start before main excluded), median of $starts alternating fresh starts:"
-printf '  program %s, plain Qt window %s: ratio %s (goal <= 1.15: %s)\n' "$(ms "$startup_a")" "$(ms "$startup_b")" \
-  "$startup_ratio" "$(verdict "$startup_ratio" "<=" 1.15)"
+echo "Bench on Xvfb (xcb, no window manager), $(nproc) CPUs, load average $load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+echo "Start-up as seen on screen, exec to the first complete frame (X DAMAGE, watched from outside), median of $starts alternating fresh starts [min-max]:"
+for setup in session none; do
+  label="own session bus, accessibility bus on it:"
+  [ "$setup" = none ] && label="no session bus:"
+  a=$(grep '^program ' "$work/frame-$setup")
+  b=$(grep '^plain ' "$work/frame-$setup")
+  a_med=$(field median_us <<<"$a"); b_med=$(field median_us <<<"$b")
+  r=$(ratio "$a_med" "$b_med")
+  printf '  %-43s program %s [%s-%s], plain Qt window %s [%s-%s]: extra %s, ratio %s (goal <= 1.15: %s)\n' "$label" \
+    "$(ms "$a_med")" "$(ms "$(field min_us <<<"$a")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$a")" | cut -d' ' -f1)" \
+    "$(ms "$b_med")" "$(ms "$(field min_us <<<"$b")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$b")" | cut -d' ' -f1)" \
+    "$(extra "$a_med" "$b_med")" "$r" "$(verdict "$r" "<=" 1.15)"
+done
+echo "Start-up inside the process, main() to first finished paint (no session bus), median of $starts alternating fresh starts:"
+printf '  program %s, plain Qt window %s: extra %s, ratio %s\n' "$(ms "$startup_a")" "$(ms "$startup_b")" \
+  "$(extra "$startup_a" "$startup_b")" "$startup_ratio"
 echo "Peak resident set (VmHWM after first paint), same starts:"
 printf '  program %s, plain Qt window %s: ratio %s (goal <= 1.2: %s)\n' "$(mib "$memory_a")" "$(mib "$memory_b")" \
   "$memory_ratio" "$(verdict "$memory_ratio" "<=" 1.2)"
@@ -128,11 +178,40 @@ done
 [ "$size_a" = 620x579 ] && [ "$size_b" = 620x579 ] || echo "  note: window sizes program $size_a, plain $size_b"
 
 if [ "$detail" = 1 ]; then
-  echo "Start-up phases, median us since main() (program | plain):"
-  for phase in app form show expose activate paint flushed; do
-    a=$(sed -n "s/.*[=,]$phase:\([0-9]*\).*/\1/p" "$work/program" | median)
-    b=$(sed -n "s/.*[=,]$phase:\([0-9]*\).*/\1/p" "$work/bare" | median)
-    printf '  %-9s %8s | %8s\n' "$phase" "${a:--}" "${b:--}"
+  echo "Start-up inside the process step by step, median ms since main() and (in brackets) the step itself:"
+  printf '  %-40s %18s %18s\n' "step, done when" program "plain window"
+  for phase in app fonts controls show expose activate paint flushed; do
+    case $phase in
+      app) what="app: the application object" ;;
+      fonts) what="fonts: style, font family (fontconfig)" ;;
+      controls) what="controls: the window and its controls" ;;
+      show) what="show: first show returned" ;;
+      expose) what="expose: the server exposed the window" ;;
+      activate) what="activate: the window is active" ;;
+      paint) what="paint: the first paint begins" ;;
+      flushed) what="flushed: painted and flushed" ;;
+    esac
+    cells=()
+    for side in program bare; do
+      # The median of each start's time at the step, and of the step itself
+      # (from the step before it that this side has; the plain window is not
+      # activated without a window manager).
+      cells+=("$(awk -v phase="$phase" '{
+          n = split(substr($0, index($0, "phases=") + 7), parts, ",")
+          prev = 0
+          for (i = 1; i <= n; i++) {
+            split(parts[i], kv, ":")
+            if (kv[1] == phase) { print kv[2], kv[2] - prev; next }
+            prev = kv[2]
+          }
+        }' "$work/$side" | awk '{ at[NR] = $1; step[NR] = $2 }
+        function med(v, n,   i, j, t) {
+          for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+          return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        END { if (NR) printf "%6.1f (%5.1f)", med(at, NR) / 1000, med(step, NR) / 1000; else printf "-" }')")
+    done
+    printf '  %-40s %18s %18s\n' "$what" "${cells[0]}" "${cells[1]}"
   done
   for platform in xcb offscreen; do
     echo "Answers one by one on $platform (us):"

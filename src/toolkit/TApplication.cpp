@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "StartupPhase.h"
 #include "WindowFont.h"
 
 namespace {
@@ -16,7 +17,9 @@ int& BeforeQtStarts(int& argc) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : app_(BeforeQtStarts(argc), argv) {
+  StartupPhaseDone("app");
   ApplyProgramLook(app_);
+  StartupPhaseDone("fonts");
 }
 
 int TApplication::Run() { return QApplication::exec(); }

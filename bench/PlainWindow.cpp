@@ -1,0 +1,24 @@
+#include "PlainWindow.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include "WindowFont.h"
+
+void SetUpPlainLook() {
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+  }
+  QFont font(LoadWindowFontFamily());
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+}
+
+void SetUpPlainWindow(QWidget& window) {
+  window.setWindowTitle(QStringLiteral("Vaardigheidstest"));
+  window.resize(620, 579);
+}

@@ -1,0 +1,16 @@
+// The plain Qt window alone, shown until it is ended: what the outside probe
+// starts against the program.
+#include <QApplication>
+#include <QWidget>
+
+#include "PlainWindow.h"
+
+int main(int argc, char** argv) {
+  QApplication::setDesktopSettingsAware(false);
+  QApplication app(argc, argv);
+  SetUpPlainLook();
+  QWidget window;
+  SetUpPlainWindow(window);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,11 @@
+#include "StartupPhase.h"
+
+namespace {
+StartupPhaseObserver observer = nullptr;
+}
+
+void ObserveStartupPhases(StartupPhaseObserver newObserver) { observer = newObserver; }
+
+void StartupPhaseDone(const char* phase) {
+  if (observer) observer(phase);
+}
