@@ -18,6 +18,7 @@ int& BeforeQtStarts(int& argc) {
 
 TApplication::TApplication(int& argc, char** argv) : app_(BeforeQtStarts(argc), argv) {
   StartupPhaseDone("app");
+  fonts_.Wait();
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
 }

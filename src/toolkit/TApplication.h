@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "FontConfigWarmUp.h"
+
 // The application object: Qt's classic "Windows" style and its palette, the
 // window font; runs the event loop.
 class TApplication {
@@ -12,6 +14,7 @@ class TApplication {
   int Run();
 
  private:
+  FontConfigWarmUp fonts_;  // before app_: it starts first
   QApplication app_;
 };
 
