@@ -1,5 +1,6 @@
 // The window as it stands at start-up: every control where the layout puts it.
 #include <QAccessible>
+#include <QImage>
 #include <QScreen>
 
 #include <sstream>
@@ -238,6 +239,20 @@ TEST_F(WindowTest, StartsOnTheIntroWithTheStartButtonFocused) {
   EXPECT_EQ(Focused(), form->Button5);
   EXPECT_EQ(form->Image1->Picture().size(), QSize(320, 199));
   for (const std::string& line : ::Run.ErrorLines) EXPECT_EQ(line, "");
+}
+
+// The logo travels as its decoded pixels: they must be exactly what Qt's JPEG
+// reader makes of the logo, and the box shows them from its top-left corner.
+TEST_F(WindowTest, TheLogoShowsExactlyTheJpegsDecodedPixels) {
+  const QImage jpeg(QStringLiteral(VAARDIGHEIDSTEST_LOGO_JPEG));
+  ASSERT_EQ(jpeg.size(), QSize(320, 199));
+  EXPECT_TRUE(form->Image1->Picture() == jpeg)
+      << "rebuild resources/logo.rgb32 with decode_logo (src/window/CMakeLists.txt)";
+
+  // Memo1, on top of it, covers the box's lowest row.
+  const QImage shown = form->grab(form->Image1->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(321, 193));
+  EXPECT_TRUE(shown.copy(0, 0, 320, 192) == jpeg.copy(0, 0, 320, 192));
 }
 
 TEST_F(WindowTest, ActivationPreparesTheIntroOnlyOnce) {
