@@ -27,66 +27,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "AnswerSteps.h"
 #include "BenchClock.h"
 #include "DisplayRoundTrip.h"
+#include "PaintWatch.h"
 #include "Percentile.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
 namespace {
 
-// Notes when the watched screen is shown (the handler is switching screens)
-// and when it is painted.
-class PaintWatch : public QObject {
- public:
-  void Watch(QWidget* target) {
-    target_ = target;
-    painted_ = false;
-    shown_.reset();
-  }
-  bool Painted() const { return painted_; }
-  BenchClock::time_point Shown() const { return shown_.value_or(BenchClock::now()); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == target_) {
-      if (event->type() == QEvent::Show && !shown_) shown_ = BenchClock::now();
-      if (event->type() == QEvent::Paint) painted_ = true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* target_ = nullptr;
-  bool painted_ = false;
-  std::optional<BenchClock::time_point> shown_;
-};
-
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "bench_answer: %s\n", what.c_str());
   std::exit(1);
 }
 
-// Processes events until the watched widget has been painted and the sync
-// that painted it has returned.
 void AwaitPaint(const PaintWatch& watch, const char* what) {
-  const BenchClock::time_point deadline = BenchClock::now() + std::chrono::seconds(5);
-  while (!watch.Painted()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (BenchClock::now() > deadline) Fail(std::string("no paint within 5 s after: ") + what);
-  }
-}
-
-// Lets the repaints of what was done before an answer finish.
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  DisplayRoundTrip();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!AwaitPaint(watch)) Fail(std::string("no paint within 5 s after: ") + what);
 }
 
 struct Timing {

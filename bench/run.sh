@@ -17,6 +17,7 @@
 #
 #   BENCH_STARTS  fresh processes per side and figure (default 31)
 #   BENCH_RUNS    complete runs for the answer figure (default 200)
+#   BENCH_LIST_RUNS  runs for the error list with long answers (default 21)
 #   BENCH_DETAIL  1: also the start-up steps and the answers one by one
 set -euo pipefail
 
@@ -133,6 +134,11 @@ for platform in xcb offscreen; do
     { echo "bench: bench_answer failed on $platform" >&2; exit 1; }
 done
 answer_count=$(head -n 1 "$work/answers-xcb" | field answers)
+list_runs=${BENCH_LIST_RUNS:-21}
+for platform in xcb offscreen; do
+  on_platform "$platform" "$bin/bench_error_list" "$list_runs" 20 10000 1000000 >"$work/list-$platform" ||
+    { echo "bench: bench_error_list failed on $platform" >&2; exit 1; }
+done
 
 verdict() { awk -v v="$1" -v op="$2" -v goal="$3" \
   'BEGIN { met = (op == "<=") ? (v <= goal) : (v < goal); print met ? "met" : "MISSED" }'; }
@@ -174,6 +180,17 @@ for platform in xcb offscreen; do
   [ "$platform" = offscreen ] && label="offscreen (no server):"
   printf '  %-23s median %s, p99 %s (goal p99 < 1.7 ms: %s)\n' "$label" "$(ms2 "$median_us")" "$(ms2 "$p99_us")" \
     "$(verdict "$p99_us" "<" 1700)"
+done
+echo "The error list after answers (check 4 and 9) of a given length, click to painted and flushed, $list_runs runs each:"
+for platform in xcb offscreen; do
+  label="xcb on Xvfb:"
+  [ "$platform" = offscreen ] && label="offscreen (no server):"
+  cells=()
+  while read -r line; do
+    cells+=("$(field length <<<"$line") characters $(ms2 "$(field median_us <<<"$line")")/$(ms2 "$(field p99_us <<<"$line")")")
+  done <"$work/list-$platform"
+  printf '  %-23s median/p99 %s (goal median <= 1 ms: %s)\n' "$label" "$(IFS=';'; echo "${cells[*]}" | sed 's/;/, /g')" \
+    "$(verdict "$(field median_us <"$work/list-$platform" | sort -n | tail -n 1)" "<=" 1000)"
 done
 [ "$size_a" = 620x579 ] && [ "$size_b" = 620x579 ] || echo "  note: window sizes program $size_a, plain $size_b"
 

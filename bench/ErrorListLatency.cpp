@@ -1,0 +1,98 @@
+// The error list with long answers: from the click on "Bekijk de fouten" (the
+// mouse button's release) until the list is painted, flushed and handled by
+// the display server, after a run whose answers at check 4 and check 9 are
+// LENGTH characters long (set into the field as a paste would, then Enter).
+//
+// Usage: bench_error_list RUNS LENGTH...
+// Prints per length: length=N median_us=N p99_us=N max_us=N
+#include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnswerSteps.h"
+#include "BenchClock.h"
+#include "DisplayRoundTrip.h"
+#include "PaintWatch.h"
+#include "Percentile.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "bench_error_list: %s\n", what.c_str());
+  std::exit(1);
+}
+
+QString LongAnswer(const QString& pattern, qsizetype length) {
+  QString text;
+  text.reserve(length);
+  while (text.size() < length) text += pattern;
+  text.truncate(length);
+  return text;
+}
+
+double TimeErrorList(PaintWatch& watch, qsizetype length) {
+  ::Run = TestRun{};
+  auto form = std::make_unique<TForm1>();
+  Form1 = form.get();
+  watch.Watch(form.get());
+  form->ShowAsRequested(StartupShow::Normal);
+  if (!AwaitPaint(watch)) Fail("the window was not painted");
+
+  Participant participant(*form);
+  const std::vector<AnswerStep>& steps = CompleteRun();
+  for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
+    const std::string name = steps[s].Name;
+    if (name == "check 4: Enter") {
+      form->Edit1->setText(LongAnswer(QString::fromUtf8("Computer Múlvik € "), length));
+    } else if (name == "check 9: Enter") {
+      participant.Key(Qt::Key_Tab);  // into the field, as the participant does
+      form->Edit5->setText(LongAnswer(QString::fromUtf8("Haal de vauten uit, é č. "), length));
+    } else {
+      steps[s].Prepare(participant);
+    }
+    steps[s].Answer(participant);
+    steps[s].Finish(participant);
+    Settle();
+  }
+  const AnswerStep& list = steps.back();
+  list.Prepare(participant);
+  Settle();
+  watch.Watch(list.NextScreen(*form));
+  const BenchClock::time_point start = BenchClock::now();
+  list.Answer(participant);
+  if (!AwaitPaint(watch)) Fail("the error list was not painted");
+  DisplayRoundTrip();
+  const double us = MicrosecondsBetween(start, BenchClock::now());
+  if (::Run.ErrorCount != 2) Fail("the run counted " + std::to_string(::Run.ErrorCount) + " errors, not 2");
+
+  Form1 = nullptr;
+  form.reset();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return us;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) Fail("usage: bench_error_list RUNS LENGTH...");
+  const int runs = std::atoi(argv[1]);
+  if (runs <= 0) Fail("RUNS must be a positive number");
+  TApplication application(argc, argv);
+  PaintWatch watch;
+  qApp->installEventFilter(&watch);
+  for (int i = 2; i < argc; ++i) {
+    const qsizetype length = std::atoll(argv[i]);
+    std::vector<double> us;
+    for (int run = 0; run < runs; ++run) us.push_back(TimeErrorList(watch, length));
+    std::printf("length=%lld median_us=%.0f p99_us=%.0f max_us=%.0f\n", static_cast<long long>(length),
+                Percentile(us, 0.5), Percentile(us, 0.99), Percentile(us, 1.0));
+  }
+  return 0;
+}
