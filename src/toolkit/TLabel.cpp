@@ -5,15 +5,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <string_view>
 
 #include "TextHeight.h"
-
-namespace {
-// More than any screen shows on one line, even of the narrowest characters.
-// A longer caption (an answer of a million characters, say) is measured and
-// drawn only this far: the rest lies beyond the window's edge anyway.
-constexpr qsizetype kMostCharactersShown = 8192;
-}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -22,10 +16,37 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-std::string TLabel::Caption() const { return ToUtf8(text()); }
+namespace {
+// The start of a caption, enough for what a label shows: at most four bytes
+// of UTF-8 per character, cut before a character's continuation bytes.
+std::string_view ShownPart(const std::string& caption) {
+  std::size_t length = std::min<std::size_t>(caption.size(), 4 * TLabel::kMostCharactersShown);
+  while (length < caption.size() && length > 0 && (static_cast<unsigned char>(caption[length]) & 0xC0) == 0x80)
+    --length;
+  return std::string_view(caption).substr(0, length);
+}
+}  // namespace
+
+std::string TLabel::Caption() const {
+  if (!cutCaption_.empty() && text() == cutText_) return cutCaption_;
+  return ToUtf8(text());
+}
 
 void TLabel::SetCaption(const std::string& caption) {
-  setText(FromUtf8(caption));
+  // Only the part a window can show is converted and handed to Qt; a longer
+  // caption is kept whole for Caption().
+  const std::string_view shown = ShownPart(caption);
+  QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+  if (shown.size() < caption.size()) {
+    text.truncate(kMostCharactersShown);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);  // no half character
+    cutCaption_ = caption;
+    cutText_ = text;
+  } else {
+    cutCaption_.clear();
+    cutText_.clear();
+  }
+  setText(text);
   resize(FittedSize());
 }
 

@@ -17,6 +17,13 @@ class TLabel : public QLabel, public TControl {
 
   bool IsTabStop() const override { return false; }
 
+  // A longer caption (an answer of a million characters, say) is measured and
+  // drawn only this far: the rest lies beyond the window's edge anyway. The
+  // 620-pixel window shows at most 310 characters on a line, of the
+  // narrowest (the apostrophe, 2 pixels at the 11-pixel window font); the
+  // program's labels use 16 pixels and more.
+  static constexpr qsizetype kMostCharactersShown = 512;
+
   // The size the label takes for its current text and font.
   QSize FittedSize() const;
 
@@ -25,4 +32,8 @@ class TLabel : public QLabel, public TControl {
 
  private:
   QString ShownText() const;
+
+  // A caption longer than a label shows, whole, and the text shown for it.
+  std::string cutCaption_;
+  QString cutText_;
 };

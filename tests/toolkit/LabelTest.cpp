@@ -2,6 +2,8 @@
 // left edge; an empty label is as wide as one space.
 #include <QFontMetrics>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "TForm.h"
@@ -65,6 +67,46 @@ TEST(Label, EmptyLabelIsAsWideAsOneSpace) {
 
     EXPECT_EQ(label->size(), empty.size);
   }
+}
+
+// An answer of any length is quoted whole; the label measures (and draws) it
+// only as far as a window can show, so it is as wide as its text up to there.
+TEST(Label, ALongCaptionIsKeptWholeAndMeasuredUpToWhatAWindowShows) {
+  struct Long {
+    const char* pattern;
+    qsizetype characters;
+  };
+  for (const Long& caption : {Long{"a", TLabel::kMostCharactersShown}, Long{"a", TLabel::kMostCharactersShown + 1},
+                              Long{"Computer Múlvik € ", 1'000'000}, Long{"iíï\"'", 100'000}}) {
+    SCOPED_TRACE(testing::Message() << caption.pattern << " " << caption.characters);
+    QString text;
+    while (text.size() < caption.characters) text += QString::fromUtf8(caption.pattern);
+    text.truncate(caption.characters);
+    TForm form;
+    auto* label = new TLabel(&form);
+    TControl::SetFontPixels(*label, 16);
+    label->move(32, 30);
+
+    label->SetCaption(text.toStdString());
+
+    EXPECT_EQ(label->Caption(), text.toStdString());
+    EXPECT_EQ(label->width(),
+              QFontMetrics(label->font()).horizontalAdvance(text.left(TLabel::kMostCharactersShown)));
+  }
+}
+
+// A window 620 pixels wide shows no more than 310 characters on a line even
+// at the window's own 11-pixel font: more than that need not be drawn.
+TEST(Label, TheMostCharactersShownFillMoreThanTheWindowAtTheSmallestFont) {
+  TForm form;
+  auto* label = new TLabel(&form);
+  TControl::SetFontPixels(*label, 11);
+  const QFontMetrics metrics(label->font());
+  int narrowest = metrics.horizontalAdvance(QLatin1Char('\''));
+  for (char16_t c = 0x21; c < 0x250; ++c)
+    if (QChar(c).isPrint() && metrics.horizontalAdvance(QChar(c)) > 0)
+      narrowest = std::min(narrowest, metrics.horizontalAdvance(QChar(c)));
+  EXPECT_GT(TLabel::kMostCharactersShown * narrowest, 620 * 3 / 2);
 }
 
 TEST(Label, HeightIsTheTextHeightOfItsFont) {
