@@ -1,6 +1,7 @@
 #include "TButton.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -29,6 +30,26 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   }
   if (IsArrowKey(*event)) return event->ignore();
   QPushButton::keyPressEvent(event);
+}
+
+// Qt paints and flushes a released button at once, before it reports the
+// click; the handler then mostly switches screens, and the button's picture
+// would be flushed only to be painted over. Its repaint instead waits for the
+// next frame, with whatever the handler changed.
+void TButton::ReleaseWithRepaintDeferred(const std::function<void()>& release) {
+  if (!updatesEnabled()) return release();
+  QPointer<TButton> guard(this);
+  setUpdatesEnabled(false);
+  release();
+  if (guard) setUpdatesEnabled(true);  // schedules the button's repaint
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* event) {
+  ReleaseWithRepaintDeferred([this, event] { QPushButton::mouseReleaseEvent(event); });
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* event) {
+  ReleaseWithRepaintDeferred([this, event] { QPushButton::keyReleaseEvent(event); });
 }
 
 void TButton::paintEvent(QPaintEvent*) {

@@ -21,5 +21,10 @@ class TButton : public QPushButton, public TControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ReleaseWithRepaintDeferred(const std::function<void()>& release);
 };

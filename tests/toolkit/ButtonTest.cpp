@@ -157,3 +157,55 @@ TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A click or a space bar that answers: the handler runs before the released
+// button is painted (it mostly switches screens, so that picture would only be
+// painted over), and a button that stays shown is painted released after it.
+TEST_F(ButtonWindow, TheHandlerRunsBeforeTheReleasedButtonIsPaintedWhichFollows) {
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  PaintCount count;
+  button->installEventFilter(&count);
+  int paintsBeforeHandler = -1;
+  button->OnClick = [&] { paintsBeforeHandler = count.paints; };
+  const QImage released = button->grab().toImage();
+
+  for (const char* how : {"click", "space bar"}) {
+    SCOPED_TRACE(how);
+    if (std::string(how) == "click") {
+      QTest::mousePress(button, Qt::LeftButton);
+    } else {
+      QTest::keyPress(Window(), Qt::Key_Space);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(button->isDown());
+    count.paints = 0;
+    paintsBeforeHandler = -1;
+
+    if (std::string(how) == "click")
+      QTest::mouseRelease(button, Qt::LeftButton);
+    else
+      QTest::keyRelease(Window(), Qt::Key_Space);
+
+    EXPECT_EQ(paintsBeforeHandler, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, 1000));
+    EXPECT_FALSE(button->isDown());
+    EXPECT_TRUE(button->updatesEnabled());
+    EXPECT_EQ(button->grab().toImage(), released);
+  }
+}
+
+}  // namespace
