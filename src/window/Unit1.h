@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <functional>
 
 #include "TButton.h"
@@ -107,6 +108,8 @@ class TForm1 : public TForm {
 
   void CreateControls();
   void BindEvents();
+  // The screens of the test after the intro.
+  std::array<QWidget*, 11> LaterScreens() const;
   template <class Control>
   void Bind(Control* control, KeyHandler handler);
   void Bind(TButton* button, ClickHandler handler);
