@@ -81,13 +81,32 @@ on_display() { on_platform xcb "$@"; }
 
 # A session bus of the bench's own around a command, with the accessibility
 # bus started on it first (as a desktop has it running), so neither side
-# pays for starting it.
+# pays for starting it. $1: "as-started" leaves the accessibility switches as
+# the bus launcher sets them (here: on, as with a screen reader), "off" turns
+# them off (a desktop without assistive tools). The switches are written to
+# $work/a11y-<mode>.
 session_bus() {
+  local mode=$1
+  shift
   on_display dbus-run-session -- bash -c '
+    mode=$1 out=$2
+    shift 2
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
       { echo "bench: no accessibility bus on the session bus" >&2; exit 1; }
-    exec "$@"' bash "$@" 2>"$work/session-bus.log" || { cat "$work/session-bus.log" >&2; return 1; }
+    for switch in IsEnabled ScreenReaderEnabled; do
+      if [ "$mode" = off ]; then
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+          string:org.a11y.Status string:$switch variant:boolean:false >/dev/null
+      fi
+      state=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
+                string:org.a11y.Status string:$switch | awk "/boolean/ { print \$3 }")
+      printf "%s=%s " "$switch" "$state" >>"$out"
+    done
+    exec "$@"' bash "$mode" "$work/a11y-$mode" "$@" 2>"$work/session-bus.log" ||
+    { cat "$work/session-bus.log" >&2; return 1; }
 }
+session_bus_as_started() { session_bus as-started "$@"; }
+session_bus_a11y_off() { session_bus off "$@"; }
 
 # Exec to first complete frame, program against plain window; $1 names the set-up.
 first_frame() {
@@ -97,7 +116,8 @@ first_frame() {
     >"$work/frame-$setup" || { echo "bench: bench_first_frame failed ($setup)" >&2; exit 1; }
 }
 first_frame none on_display
-first_frame session session_bus
+first_frame session session_bus_as_started
+first_frame session-a11y-off session_bus_a11y_off
 
 # One start of a variant; appends its line to $work/<variant>.
 start_once() {
@@ -153,14 +173,17 @@ extra() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", (a - b) / 1000 }';
 
 echo "Bench on Xvfb (xcb, no window manager), $(nproc) CPUs, load average $load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 echo "Start-up as seen on screen, exec to the first complete frame (X DAMAGE, watched from outside), median of $starts alternating fresh starts [min-max]:"
-for setup in session none; do
-  label="own session bus, accessibility bus on it:"
-  [ "$setup" = none ] && label="no session bus:"
+for setup in session session-a11y-off none; do
+  case $setup in
+    session) label="own session bus with the accessibility bus ($(sed 's/ *$//' "$work/a11y-as-started")):" ;;
+    session-a11y-off) label="the same with accessibility off ($(sed 's/ *$//' "$work/a11y-off")):" ;;
+    none) label="no session bus:" ;;
+  esac
   a=$(grep '^program ' "$work/frame-$setup")
   b=$(grep '^plain ' "$work/frame-$setup")
   a_med=$(field median_us <<<"$a"); b_med=$(field median_us <<<"$b")
   r=$(ratio "$a_med" "$b_med")
-  printf '  %-43s program %s [%s-%s], plain Qt window %s [%s-%s]: extra %s, ratio %s (goal <= 1.15: %s)\n' "$label" \
+  printf '  %s\n    program %s [%s-%s], plain Qt window %s [%s-%s]: extra %s, ratio %s (goal <= 1.15: %s)\n' "$label" \
     "$(ms "$a_med")" "$(ms "$(field min_us <<<"$a")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$a")" | cut -d' ' -f1)" \
     "$(ms "$b_med")" "$(ms "$(field min_us <<<"$b")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$b")" | cut -d' ' -f1)" \
     "$(extra "$a_med" "$b_med")" "$r" "$(verdict "$r" "<=" 1.15)"
