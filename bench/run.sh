@@ -81,32 +81,34 @@ on_display() { on_platform xcb "$@"; }
 
 # A session bus of the bench's own around a command, with the accessibility
 # bus started on it first (as a desktop has it running), so neither side
-# pays for starting it. $1: "as-started" leaves the accessibility switches as
-# the bus launcher sets them (here: on, as with a screen reader), "off" turns
-# them off (a desktop without assistive tools). The switches are written to
-# $work/a11y-<mode>.
+# pays for starting it. Its settings (the accessibility switches among them)
+# live in a home of the bench's own, so they are the system's defaults and
+# nothing is written to the caller's. $1: "default" leaves the switches as
+# they start (accessibility off, as on a desktop without assistive tools);
+# "on" turns them on, as when a screen reader runs: Qt then describes every
+# control over D-Bus. The switches are written to $work/a11y-<mode>.
 session_bus() {
   local mode=$1
   shift
+  mkdir -p "$work/home-$mode"
+  HOME="$work/home-$mode" XDG_CONFIG_HOME="$work/home-$mode/.config" XDG_CACHE_HOME="$work/home-$mode/.cache" \
   on_display dbus-run-session -- bash -c '
     mode=$1 out=$2
     shift 2
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-      { echo "bench: no accessibility bus on the session bus" >&2; exit 1; }
+    a11y() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+    a11y org.a11y.Bus.GetAddress >/dev/null || { echo "bench: no accessibility bus on the session bus" >&2; exit 1; }
     for switch in IsEnabled ScreenReaderEnabled; do
-      if [ "$mode" = off ]; then
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-          string:org.a11y.Status string:$switch variant:boolean:false >/dev/null
+      if [ "$mode" = on ]; then
+        a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:$switch variant:boolean:true >/dev/null
       fi
-      state=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
-                string:org.a11y.Status string:$switch | awk "/boolean/ { print \$3 }")
+      state=$(a11y org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:$switch | awk "/boolean/ { print \$3 }")
       printf "%s=%s " "$switch" "$state" >>"$out"
     done
     exec "$@"' bash "$mode" "$work/a11y-$mode" "$@" 2>"$work/session-bus.log" ||
     { cat "$work/session-bus.log" >&2; return 1; }
 }
-session_bus_as_started() { session_bus as-started "$@"; }
-session_bus_a11y_off() { session_bus off "$@"; }
+session_bus_default() { session_bus default "$@"; }
+session_bus_a11y_on() { session_bus on "$@"; }
 
 # Exec to first complete frame, program against plain window; $1 names the set-up.
 first_frame() {
@@ -116,8 +118,8 @@ first_frame() {
     >"$work/frame-$setup" || { echo "bench: bench_first_frame failed ($setup)" >&2; exit 1; }
 }
 first_frame none on_display
-first_frame session session_bus_as_started
-first_frame session-a11y-off session_bus_a11y_off
+first_frame session session_bus_default
+first_frame session-a11y-on session_bus_a11y_on
 
 # One start of a variant; appends its line to $work/<variant>.
 start_once() {
@@ -173,11 +175,11 @@ extra() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", (a - b) / 1000 }';
 
 echo "Bench on Xvfb (xcb, no window manager), $(nproc) CPUs, load average $load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 echo "Start-up as seen on screen, exec to the first complete frame (X DAMAGE, watched from outside), median of $starts alternating fresh starts [min-max]:"
-for setup in session session-a11y-off none; do
+for setup in session none session-a11y-on; do
   case $setup in
-    session) label="own session bus with the accessibility bus ($(sed 's/ *$//' "$work/a11y-as-started")):" ;;
-    session-a11y-off) label="the same with accessibility off ($(sed 's/ *$//' "$work/a11y-off")):" ;;
+    session) label="own session bus, accessibility bus on it at its defaults ($(sed 's/ *$//' "$work/a11y-default")):" ;;
     none) label="no session bus:" ;;
+    session-a11y-on) label="for comparison: own session bus, accessibility switched on as for a screen reader ($(sed 's/ *$//' "$work/a11y-on")):" ;;
   esac
   a=$(grep '^program ' "$work/frame-$setup")
   b=$(grep '^plain ' "$work/frame-$setup")
