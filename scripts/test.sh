@@ -13,7 +13,7 @@ for build in build build-sanitize; do
   cmake --build "$build" --parallel "$jobs"
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
   if [ "$build" = build ]; then
-    echo "== Debian package: install, smoke test, remove"
+    echo "== Debian package: fields and files, lintian, built again identically, install, smoke test, remove"
     tests/packaging/round_trip.sh "$build"
   fi
 done
