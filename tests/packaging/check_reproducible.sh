@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Shows that the Debian package is reproducible: builds the program afresh from
-# the same sources in a new directory elsewhere (only the program, not the
-# tests), at a later time, with umask 077 and another time zone and locale,
-# packs it and compares the package byte for byte with PACKAGE, made from
-# BUILD_DIR. The new build takes BUILD_DIR's generator, build type and package
-# settings. Both are packed with umask 022, as the scripts pack: cpack writes
-# its umask into the headers of the package's three members. Packed once more
-# with umask 077, the members themselves must still be the same.
+# Shows that the Debian package is reproducible. Checks that PACKAGE, made from
+# BUILD_DIR, dates its files at SOURCE_DATE_EPOCH: the environment's, else the
+# time of the last commit. Then copies the sources (as they are, with
+# today's file times) to a new directory elsewhere, builds the program there
+# afresh (only the program, not the tests) with umask 077 and another time zone
+# and locale, packs it and compares the package byte for byte with PACKAGE.
+# The new build takes BUILD_DIR's generator, build type and package settings.
+# Both are packed with umask 022, as the scripts pack: cpack writes its umask
+# into the headers of the package's three members. Packed once more with umask
+# 077, the members themselves must still be the same.
 # usage: check_reproducible.sh BUILD_DIR PACKAGE
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR PACKAGE" >&2; exit 2; }
@@ -23,9 +25,41 @@ for name in CMAKE_BUILD_TYPE CMAKE_PREFIX_PATH CMAKE_CXX_COMPILER CMAKE_CXX_FLAG
   [ -z "$value" ] || settings+=("-D$name=$value")
 done
 
+# The epoch the package takes (packaging/CPackSourceDateEpoch.cmake.in); the
+# copy is no git checkout and is given it.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$sources" log -1 --format=%ct 2>/dev/null ||
+                      dpkg-parsechangelog -l "$sources/packaging/debian/changelog" -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+stamp=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
+off_times=$(dpkg-deb --fsys-tarfile "$first" | TZ=UTC tar -tv --full-time |
+            awk -v stamp="$stamp" '$4 " " $5 != stamp { print }')
+if [ -n "$off_times" ]; then
+  echo "FAIL: files of ${first##*/} not dated $stamp UTC, e.g.:" >&2
+  head -3 <<<"$off_times" >&2
+  exit 1
+fi
+
 again=$(mktemp -d "${TMPDIR:-/tmp}/vaardigheidstest-rebuild.XXXXXX")
 trap 'rm -rf "$again"' EXIT
 log=$again/build.log
+# The files git knows of or would add, as they are in the working tree.
+copy=$again/sources
+mkdir "$copy"
+if git -C "$sources" rev-parse --git-dir >/dev/null 2>&1; then
+  if ! (cd "$sources" && git ls-files -z --cached --others --exclude-standard | sort -zu |
+        while IFS= read -r -d '' file; do
+          [ ! -e "$file" ] || cp --parents --no-dereference -- "$file" "$copy"
+        done); then
+    echo "FAIL: could not copy the sources to $copy" >&2
+    exit 1
+  fi
+else
+  echo "note: $sources is no git checkout; the second build is made from it in place" >&2
+  copy=$sources
+fi
+
 # pack UMASK OUTPUT_DIR: makes the package of the new build in OUTPUT_DIR.
 pack() {
   (umask "$1"; cpack --config "$again/build/CPackConfig.cmake" -B "$2") >>"$log" 2>&1 || return 1
@@ -34,7 +68,7 @@ pack() {
 }
 export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
 if ! (umask 077
-      cmake -S "$sources" -B "$again/build" "${settings[@]}" &&
+      cmake -S "$copy" -B "$again/build" "${settings[@]}" &&
       cmake --build "$again/build" --parallel "$(nproc)") >"$log" 2>&1 ||
    ! second=$(pack 022 "$again/build") || ! private=$(pack 077 "$again/umask-077"); then
   cat "$log" >&2
