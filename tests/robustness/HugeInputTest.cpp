@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr qsizetype kHugeLength = 1'000'000;
-constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 // The sanitizers slow the program's own code down (not Qt's); the bounds there
 // only catch what has gone badly wrong.
@@ -152,11 +152,16 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWith
   const std::string line9 =
       "9 U typte: \"" + answer9.toStdString() + "\" in plaats van: \"Haal de fouten uit deze zin\"";
   EXPECT_TRUE(SameText(::Run.ErrorLines[9], line9));
-  EXPECT_TRUE(SameText(form->Label23->Caption(), line4));
-  EXPECT_TRUE(SameText(form->Label28->Caption(), line9));
-  for (TLabel* passed : {form->Label20, form->Label21, form->Label22, form->Label24, form->Label25,
-                         form->Label26, form->Label27})
-    EXPECT_EQ(passed->Caption(), "") << passed->objectName().toStdString();
+  const std::array<TLabel*, 9> rows = form->ErrorRows();
+  for (std::size_t check = 1; check <= 9; ++check) {
+    const std::string& caption = rows[check - 1]->Caption();
+    if (check == 4)
+      EXPECT_TRUE(SameText(caption, line4));
+    else if (check == 9)
+      EXPECT_TRUE(SameText(caption, line9));
+    else
+      EXPECT_EQ(caption, "") << "row " << check;
+  }
 
   // Still answering: a key, a click and a return from another window are
   // handled at once, and the error list, painted again whole as when the
@@ -166,7 +171,7 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWith
     std::function<void()> act;
   } afterwards[] = {
       {"Tab", [&] { Key(Qt::Key_Tab); }},
-      {"a click on the longest row", [&] { Click(form->Label28); }},
+      {"a click on the longest row", [&] { Click(rows[8]); }},
       {"switching away and back", [&] { SwitchAwayAndBack(); }},
   };
   for (const auto& [what, act] : afterwards) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -119,8 +120,7 @@ bool Participant::TakeWholeRun() {
                                   "7 U had \"Vogel\" moeten kiezen",
                                   "",
                                   ""};
-  TLabel* const rows[] = {form_.Label20, form_.Label21, form_.Label22, form_.Label23, form_.Label24,
-                          form_.Label25, form_.Label26, form_.Label27, form_.Label28};
+  const std::array<TLabel*, 9> rows = form_.ErrorRows();
   for (int row = 0; row < 9; ++row)
     ok = Expect("row " + std::to_string(row + 1), rows[row]->Caption(), expected[row]) && ok;
   return ok;

@@ -86,7 +86,7 @@ TEST(Form, DesignFontAtTheDesignDensityScalesNothing) {
   TForm form;
   ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
 
-  form.SetDesignFont(11);
+  form.SetDesignFont(PixelDensity::kDesignFontPixels);
 
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_FALSE(form.Density().Scales());

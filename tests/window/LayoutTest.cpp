@@ -93,23 +93,11 @@ std::vector<ExpectedControl> ExpectedControls() {
   return rows;
 }
 
-std::string KindOf(QObject* control) {
-  if (dynamic_cast<TImage*>(control)) return "TImage";
-  if (dynamic_cast<TMemo*>(control)) return "TMemo";
-  if (dynamic_cast<TPanel*>(control)) return "TPanel";
-  if (dynamic_cast<TLabel*>(control)) return "TLabel";
-  if (dynamic_cast<TEdit*>(control)) return "TEdit";
-  if (dynamic_cast<TRadioButton*>(control)) return "TRadioButton";
-  if (dynamic_cast<TButton*>(control)) return "TButton";
-  if (dynamic_cast<TCheckBox*>(control)) return "TCheckBox";
-  return "?";
-}
-
 // Every widget the program made itself, in creation order.
 std::vector<QWidget*> ControlsInCreationOrder(QWidget& parent) {
   std::vector<QWidget*> controls;
   for (QObject* child : parent.children()) {
-    if (!dynamic_cast<TControl*>(child)) continue;
+    if (!qobject_cast<TControl*>(child)) continue;
     auto* widget = qobject_cast<QWidget*>(child);
     controls.push_back(widget);
     for (QWidget* grandchild : ControlsInCreationOrder(*widget)) controls.push_back(grandchild);
@@ -129,7 +117,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     QWidget* control = actual[i];
     SCOPED_TRACE(row.name);
     EXPECT_EQ(control->objectName().toStdString(), row.name);
-    EXPECT_EQ(KindOf(control), row.kind);
+    EXPECT_EQ(control->metaObject()->className(), row.kind);
     EXPECT_EQ(control->parentWidget() == form.get() ? "-" : control->parentWidget()->objectName().toStdString(),
               row.parent);
     EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
@@ -143,7 +131,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
       EXPECT_FALSE(radio->Checked());
     }
-    const int tabOrder = dynamic_cast<TControl*>(control)->TabOrder;
+    const int tabOrder = qobject_cast<TControl*>(control)->TabOrder;
     EXPECT_EQ(tabOrder < 0 ? "-" : std::to_string(tabOrder), row.tabOrder);
     EXPECT_EQ(control->isVisible(), row.shown == 1);
   }

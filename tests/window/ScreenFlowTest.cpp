@@ -9,12 +9,9 @@
 
 namespace {
 
-constexpr double kMillisecondsPerDay = 86'400'000.0;
-
 std::vector<std::string> ErrorRows(const TForm1& form) {
   std::vector<std::string> rows;
-  for (TLabel* row : {form.Label20, form.Label21, form.Label22, form.Label23, form.Label24,
-                      form.Label25, form.Label26, form.Label27, form.Label28})
+  for (TLabel* row : form.ErrorRows())
     rows.push_back(row->isVisible() ? row->Caption() : "<hidden>");
   return rows;
 }
