@@ -1,7 +1,10 @@
 // The window itself: title bar buttons, colour, and its place on the desktop
 // when first shown.
+#include <QApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,56 @@ TEST(Form, CentresOnlyWhenFirstShown) {
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
 
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(5, 7));
+}
+
+// A shortcut set to start the program minimised: the window is there, on the
+// taskbar, but the window the participant was using stays active. The
+// offscreen platform activates every window it shows, so the activation is
+// checked on a real display (toolkit.xcb.activation).
+TEST(StartupShow, MinimisedStartLeavesTheActivationWhereItWas) {
+  OtherWindow other;
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  TForm form;
+  form.SetClientSize(300, 200);
+  int firstActivations = 0;
+  form.OnFirstActivation = [&] { ++firstActivations; };
+
+  form.ShowAsRequested(StartupShow::MinimizedWithoutActivation);
+  QApplication::processEvents();
+
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.isMinimized());
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    GTEST_SKIP() << "the offscreen platform activates every window it shows";
+  EXPECT_FALSE(form.isActiveWindow());
+  EXPECT_EQ(firstActivations, 0);
+}
+
+TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
+  TForm form;
+  form.SetClientSize(300, 200);
+
+  form.ShowAsRequested(StartupShow::Maximized);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(form.isMaximized());
+  EXPECT_EQ(form.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// Title bar and taskbar show the icon the window was handed once it has been
+// activated.
+TEST(Form, PutsUpItsIconAtTheFirstActivation) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  const QIcon icon(picture);
+  TForm form;
+  form.SetClientSize(300, 200);
+  form.SetIcon(icon);
+
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  EXPECT_EQ(form.windowIcon().cacheKey(), icon.cacheKey());
+  EXPECT_EQ(form.windowHandle()->icon().cacheKey(), icon.cacheKey());
 }
 
 TEST(Form, DesignFontAtTheDesignDensityScalesNothing) {

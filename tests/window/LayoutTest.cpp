@@ -225,6 +225,7 @@ TEST_F(WindowTest, StartsOnTheIntroWithTheStartButtonFocused) {
   EXPECT_TRUE(form->Image1->isVisible());
   EXPECT_EQ(Focused(), form->Button5);
   EXPECT_EQ(form->Image1->Picture().size(), QSize(320, 199));
+  EXPECT_EQ(form->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
   for (const std::string& line : ::Run.ErrorLines) EXPECT_EQ(line, "");
 }
 
