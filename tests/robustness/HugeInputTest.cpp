@@ -97,7 +97,7 @@ class HugeInputTest : public WindowTest {
 
 TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWithinASecond) {
   const Timestamp start = now;
-  AnswerRightUpTo("check 4");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
   const QString answer4 = HugeText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
   Paste(answer4);
   ASSERT_EQ(form->Edit1->text().size(), kHugeLength);

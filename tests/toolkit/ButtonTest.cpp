@@ -39,7 +39,7 @@ class ButtonWindow : public testing::Test {
   }
 
   void ShowWithFocusOnButton() {
-    ShowAndActivate(form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
     button->setFocus();
   }
 

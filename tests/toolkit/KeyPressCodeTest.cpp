@@ -165,7 +165,7 @@ class KeyPressWindow {
   }
 
   void ShowWithCursorInText() {
-    ShowAndActivate(form_);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form_));
     Control()->setFocus();
     PlaceCursor(5);
     codes_.clear();

@@ -233,7 +233,7 @@ TEST_F(WindowTest, ActivationPreparesTheIntroOnlyOnce) {
   Key(Qt::Key_Return);
   ASSERT_EQ(Screen(), "check 1");
   ::Run.ErrorLines[1] = "1: U drukte niet op Enter";
-  SwitchAwayAndBack();
+  ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
   EXPECT_EQ(Screen(), "check 1");
   EXPECT_EQ(Focused(), form->Memo2);
   EXPECT_EQ(::Run.ErrorLines[1], "1: U drukte niet op Enter");
