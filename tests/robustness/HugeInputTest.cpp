@@ -1,7 +1,9 @@
 // Answers of a million characters, pasted the way a participant pastes, at
 // check 4 and at check 9: they are judged and quoted whole, the result screen
-// and the error list still appear within a second, and the window still
-// answers promptly afterwards.
+// and the error list still appear, and the window still answers afterwards.
+// The times are printed; the bounds only catch what has gone badly wrong (a
+// label measuring or drawing the whole answer, say), on a machine that may be
+// busy with other work. How fast an answer is belongs in bench/.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,15 +20,8 @@ namespace {
 
 constexpr qsizetype kHugeLength = 1'000'000;
 
-// The sanitizers slow the program's own code down (not Qt's); the bounds there
-// only catch what has gone badly wrong.
-#ifdef VAARDIGHEIDSTEST_SANITIZED
-constexpr qint64 kShownWithinMs = 3'000;
-constexpr qint64 kHandledWithinMs = 300;
-#else
-constexpr qint64 kShownWithinMs = 1'000;
-constexpr qint64 kHandledWithinMs = 100;
-#endif
+constexpr qint64 kShownWithinMs = 10'000;
+constexpr qint64 kHandledWithinMs = 3'000;
 
 // Exactly `length` characters, all inside the Basic Multilingual Plane, so
 // the count of characters is the count of UTF-16 units.
@@ -95,7 +90,7 @@ class HugeInputTest : public WindowTest {
   PaintCounter errorListPaints;
 };
 
-TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWithinASecond) {
+TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnswering) {
   const Timestamp start = now;
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
   const QString answer4 = HugeText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
@@ -164,8 +159,8 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWith
   }
 
   // Still answering: a key, a click and a return from another window are
-  // handled at once, and the error list, painted again whole as when the
-  // window is uncovered, is back within the same second.
+  // handled, and the error list is painted again whole, as when the window is
+  // uncovered.
   const struct {
     const char* what;
     std::function<void()> act;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -48,29 +47,33 @@ TEST(Form, BareClientAreaShowsTheButtonFaceColour) {
 struct Centring {
   const char* what;
   QSize client;
+  QPoint outerCorner;
 };
 
 void PrintTo(const Centring& centring, std::ostream* out) { *out << centring.what; }
 
 class FormCentring : public testing::TestWithParam<Centring> {};
 
-// Left and top: (desktop − outer window size) ÷ 2, truncated, never negative.
+// On the offscreen desktop of 800 × 800 with a frame of 2 pixels each side:
+// left and top are (desktop − outer window size) ÷ 2, truncated, never negative.
 TEST_P(FormCentring, FirstShowCentresTheOuterWindowOnTheDesktop) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
   TForm form;
   form.SetClientSize(GetParam().client.width(), GetParam().client.height());
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
 
-  const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-  const QRect frame = form.frameGeometry();
   EXPECT_EQ(form.size(), GetParam().client);
-  EXPECT_EQ(frame.topLeft(), QPoint(std::max(0, (desktop.width() - frame.width()) / 2),
-                                    std::max(0, (desktop.height() - frame.height()) / 2)));
+  ASSERT_EQ(form.frameGeometry().size(), GetParam().client + QSize(4, 4));
+  EXPECT_EQ(form.frameGeometry().topLeft(), GetParam().outerCorner);
 }
 
+// (800 − 624) ÷ 2 = 88, (800 − 583) ÷ 2 = 108.5; (800 − 305) ÷ 2 = 247.5,
+// (800 − 205) ÷ 2 = 297.5; (800 − 304) ÷ 2 = 248.
 INSTANTIATE_TEST_SUITE_P(Sizes, FormCentring,
-                         testing::Values(Centring{"Design", QSize(620, 579)}, Centring{"OddSize", QSize(301, 201)},
-                                         Centring{"WiderThanTheDesktop", QSize(2000, 300)},
-                                         Centring{"LargerThanTheDesktop", QSize(2000, 1500)}),
+                         testing::Values(Centring{"Design", QSize(620, 579), QPoint(88, 108)},
+                                         Centring{"OddSize", QSize(301, 201), QPoint(247, 297)},
+                                         Centring{"WiderThanTheDesktop", QSize(2000, 300), QPoint(0, 248)},
+                                         Centring{"LargerThanTheDesktop", QSize(2000, 1500), QPoint(0, 0)}),
                          [](const testing::TestParamInfo<Centring>& info) { return std::string(info.param.what); });
 
 TEST(Form, CentresOnlyWhenFirstShown) {
