@@ -20,6 +20,9 @@ TForm::TForm() {
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
+  // Before the platform window exists: X11 takes the taskbar class from the
+  // application's name as it makes the window.
+  SetTaskbarEntry(*this);
 }
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
@@ -123,7 +126,6 @@ void TForm::showEvent(QShowEvent* event) {
   if (shownOnce_ || event->spontaneous()) return;
   shownOnce_ = true;
   CentreOnDesktop();
-  SetTaskbarEntry(*this);
   // Nothing is painted before the activation handler has arranged the screen.
   windowHandle()->installEventFilter(this);
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
