@@ -18,6 +18,7 @@
 #include <string>
 
 #include "TApplication.h"
+#include "Typing.h"
 #include "Unit1.h"
 
 namespace {
@@ -35,11 +36,7 @@ class Participant {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form_.windowHandle(), key, modifiers);
   }
-  void Type(const QString& text) {
-    for (const QChar character : text)
-      QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), Qt::Key_unknown, QString(character),
-                          Qt::NoModifier);
-  }
+  void Type(const QString& text) { TypeText(form_.windowHandle(), text); }
   void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(form_.windowHandle(), button, Qt::NoModifier,
                       control->mapTo(&form_, control->rect().center()));
