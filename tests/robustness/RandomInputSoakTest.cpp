@@ -117,7 +117,7 @@ void RandomInputSoakTest::SetUp() {
   WindowTest::SetUp();
   controls_.clear();
   for (QWidget* widget : form->findChildren<QWidget*>())
-    if (dynamic_cast<TControl*>(widget)) controls_.push_back(widget);
+    if (qobject_cast<TControl*>(widget)) controls_.push_back(widget);
   screen_ = kIntro;
   expectedLines_ = {};
   clock_ = 0;

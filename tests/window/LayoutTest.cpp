@@ -125,10 +125,10 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
       EXPECT_EQ(control->font().pixelSize(), std::stoi(row.font));
     }
     EXPECT_EQ(control->font().family(), QApplication::font().family());
-    if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+    if (auto* box = qobject_cast<TCheckBox*>(control)) {
       EXPECT_EQ(box->Checked(), row.checked == 1);
     }
-    if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
+    if (auto* radio = qobject_cast<TRadioButton*>(control)) {
       EXPECT_FALSE(radio->Checked());
     }
     const int tabOrder = qobject_cast<TControl*>(control)->TabOrder;
@@ -187,7 +187,7 @@ TEST_F(WindowTest, TextsAreExact) {
     // What a screen reader (and the participant) gets: name or value.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr);
-    const bool field = dynamic_cast<TEdit*>(control) != nullptr;
+    const bool field = qobject_cast<TEdit*>(control) != nullptr;
     EXPECT_EQ(accessible->text(field ? QAccessible::Value : QAccessible::Name).toStdString(), text);
   }
 }
