@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "WindowFixture.h"
