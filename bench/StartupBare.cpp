@@ -9,6 +9,7 @@
 
 #include "BenchClock.h"
 #include "FirstPaintProbe.h"
+#include "PixelDensity.h"
 #include "WindowFont.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setPalette(style->standardPalette());
   }
   QFont font(LoadWindowFontFamily());
-  font.setPixelSize(11);
+  font.setPixelSize(PixelDensity::kDesignFontPixels);
   QApplication::setFont(font);
   probe.Mark("app");
   QWidget window;

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "PixelDensity.h"
 #include "WindowFont.h"
 
 namespace {
@@ -27,7 +28,7 @@ void ApplyProgramLook(QApplication& app) {
     QApplication::setPalette(style->standardPalette());
   }
   QFont font(LoadWindowFontFamily());
-  font.setPixelSize(11);
+  font.setPixelSize(PixelDensity::kDesignFontPixels);
   font.setStyleHint(QFont::SansSerif);
   QApplication::setFont(font);
   app.setQuitOnLastWindowClosed(true);

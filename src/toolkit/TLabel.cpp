@@ -8,13 +8,6 @@
 
 #include "TextHeight.h"
 
-namespace {
-// More than any screen shows on one line, even of the narrowest characters.
-// A longer caption (an answer of a million characters, say) is measured and
-// drawn only this far: the rest lies beyond the window's edge anyway.
-constexpr qsizetype kMostCharactersShown = 8192;
-}  // namespace
-
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(false);

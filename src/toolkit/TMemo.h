@@ -10,6 +10,9 @@
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
 // Enter makes a new line, Tab moves the focus.
 class TMemo : public QPlainTextEdit, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TMemo(QWidget* parent);
 

@@ -5,13 +5,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <QtEndian>
 
 #include <cmath>
 
 namespace {
 
 int BigEndianUnsigned16(const QByteArray& table, int offset) {
-  return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
+  return qFromBigEndian<quint16>(table.constData() + offset);
 }
 
 constexpr int kWinAscentOffset = 74;   // in the OS/2 table

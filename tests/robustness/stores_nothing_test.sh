@@ -65,10 +65,10 @@ screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 c
 previous=""
 for screen in "${screens[@]}"; do
   picture=$SMOKE_TMP/$screen.png
-  save_screenshot "$WINDOW_ID" "$picture"
+  save_screenshot "$WINDOW_ID" "$picture" "$previous"
   if [ -n "$previous" ]; then
     changed=$(/usr/bin/compare -metric AE "$previous" "$picture" null: 2>&1 || true)
-    [ "${changed%%.*}" -gt 1000 ] ||
+    [ "${changed%%.*}" -gt "$SCREEN_CHANGE_PIXELS" ] ||
       smoke_fail "screen $screen looks like the screen before it ($changed pixels differ): the keys did not arrive"
   fi
   echo "ok: on screen $screen"

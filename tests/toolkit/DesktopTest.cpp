@@ -47,7 +47,7 @@ TEST_F(TwoMonitors, WindowIsCentredOnTheWholeDesktopFromThePrimaryMonitorsCorner
 // the layout grows by 17 ÷ 13.
 TEST_F(TwoMonitors, DesignFontAndLayoutScaleWithThePrimaryMonitorsDensity) {
   TForm form;
-  form.SetDesignFont(11);
+  form.SetDesignFont(PixelDensity::kDesignFontPixels);
 
   EXPECT_EQ(form.font().pixelSize(), 14);
   ASSERT_TRUE(form.Density().Scales());
