@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -20,4 +21,9 @@ void TMemo::SetText(const std::string& text) { setPlainText(FromUtf8(text)); }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
   DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  DeliverInputMethodCommit(*this, OnKeyPress, event,
+                           [this](QInputMethodEvent* commit) { QPlainTextEdit::inputMethodEvent(commit); });
 }

@@ -20,4 +20,5 @@ class TMemo : public QPlainTextEdit, public TControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 };
