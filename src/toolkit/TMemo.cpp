@@ -2,8 +2,15 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include "ClassicLineLayout.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* lines = new QTextDocument(this);
+  lines->setDocumentLayout(new ClassicLineLayout(lines));
+  lines->setDefaultFont(font());
+  setDocument(lines);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setBackgroundRole(QPalette::Base);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);

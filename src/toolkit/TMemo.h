@@ -8,7 +8,8 @@
 #include "TControl.h"
 
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
-// Enter makes a new line, Tab moves the focus.
+// Enter makes a new line, Tab moves the focus. Lines are spaced as the
+// classic controls space them (ClassicLineLayout).
 class TMemo : public QPlainTextEdit, public TControl {
  public:
   explicit TMemo(QWidget* parent);
