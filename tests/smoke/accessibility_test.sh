@@ -29,8 +29,8 @@ export XDG_RUNTIME_DIR=$runtime
 
 start_xvfb
 "$launcher" --launch-immediately >"$SMOKE_TMP/at-spi.log" 2>&1 &
+# On a failure it ends with the session bus, when dbus-run-session does.
 LAUNCHER_PID=$!
-trap '_stop_child "$LAUNCHER_PID"; smoke_cleanup' EXIT
 bus_ready=no
 for _ in $(seq 100); do
   if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
@@ -53,4 +53,5 @@ expect_equal "window read through AT-SPI" "$(sed -n 's/^window=//p' <<<"$read_ou
 expect_equal "push buttons shown, read through AT-SPI" "$(sed -n 's/^push button=//p' <<<"$read_out")" \
   "Klik hier om te starten"
 close_window_and_expect_status "$WINDOW_ID" 0 5
+_stop_child "$LAUNCHER_PID"
 smoke_result

@@ -44,7 +44,7 @@ press() {
 # run NAME ANSWER... : the answers from the intro on; a picture after each,
 # named by the screen that answer leads to in a run that is not stopped.
 run() {
-  local name=$1 index=0 answer picture previous=""
+  local name=$1 index=0 answer picture
   shift
   start_program "$program"
   wait_window "Vaardigheidstest"
