@@ -138,13 +138,19 @@ void TForm::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
-  const QSize desktop = primary->virtualGeometry().size();
+  const QRect desktopRect = primary->virtualGeometry();
+  const QSize desktop = desktopRect.size();
   const QMargins frame = FrameExtents(*this);
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
-  const QPoint outerCorner(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
-                           origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  QPoint outerCorner(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+                     origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  // Where the primary monitor is not the leftmost or topmost, that would put
+  // part of the window past the desktop's right or bottom edge: it moves back
+  // just far enough, never past the left or top edge.
+  outerCorner.setX(std::max(desktopRect.left(), std::min(outerCorner.x(), desktopRect.right() + 1 - outer.width())));
+  outerCorner.setY(std::max(desktopRect.top(), std::min(outerCorner.y(), desktopRect.bottom() + 1 - outer.height())));
   // Placed by the client area, whatever Qt itself knows of the frame yet.
   windowHandle()->setPosition(outerCorner + QPoint(frame.left(), frame.top()));
 }

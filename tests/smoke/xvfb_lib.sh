@@ -92,7 +92,9 @@ start_xvfb() {
   # tests running side by side can race for one.
   local log="$SMOKE_TMP/xvfb.log" number_file="$SMOKE_TMP/xvfb.display" _
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+  # -noreset: what a test puts on the server (X resources, a keyboard layout)
+  # stays when the last client disconnects.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then
