@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Typing.h"
 #include "Unit1.h"
 
 void Participant::KeyPress(Qt::Key key) { QTest::keyPress(form_.windowHandle(), key); }
@@ -12,10 +13,7 @@ void Participant::KeyRelease(Qt::Key key) { QTest::keyRelease(form_.windowHandle
 
 void Participant::Key(Qt::Key key) { QTest::keyClick(form_.windowHandle(), key); }
 
-void Participant::Type(const QString& text) {
-  for (const QChar character : text)
-    QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), Qt::Key_unknown, QString(character), Qt::NoModifier);
-}
+void Participant::Type(const QString& text) { TypeText(form_.windowHandle(), text); }
 
 void Participant::Press(QWidget* control) { QTest::mousePress(control, Qt::LeftButton); }
 

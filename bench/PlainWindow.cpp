@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "PixelDensity.h"
 #include "WindowFont.h"
 
 void SetUpPlainLook() {
@@ -14,7 +15,7 @@ void SetUpPlainLook() {
     QApplication::setPalette(style->standardPalette());
   }
   QFont font(LoadWindowFontFamily());
-  font.setPixelSize(11);
+  font.setPixelSize(PixelDensity::kDesignFontPixels);
   QApplication::setFont(font);
 }
 

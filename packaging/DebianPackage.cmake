@@ -1,19 +1,41 @@
 # `cpack` in the build directory makes vaardigheidstest_<version>_<arch>.deb
 # from the install rules. The libraries it needs are read from the executable
 # by dpkg-shlibdeps (package dpkg-dev, which also needs `file`).
+#
+# The package is reproducible: made twice from the same commit it is the same
+# file, byte for byte (tests/packaging/check_reproducible.sh).
+
+# Whoever builds and hands out the package is its maintainer: an organisation
+# that makes its own sets its own, e.g.
+#   cmake -DVAARDIGHEIDSTEST_PACKAGE_MAINTAINER="ICT-dienst <ict@example.org>" ...
+set(VAARDIGHEIDSTEST_PACKAGE_MAINTAINER "Vaardigheidstest-team <team@vaardigheidstest.nl>"
+    CACHE STRING "Maintainer of the Debian package: \"Name <address>\"")
+if(NOT VAARDIGHEIDSTEST_PACKAGE_MAINTAINER MATCHES "^[^<>@,]*[^<>@, ] <[^<>@, ]+@[^<>@, ]+>$")
+  message(FATAL_ERROR "VAARDIGHEIDSTEST_PACKAGE_MAINTAINER is \"${VAARDIGHEIDSTEST_PACKAGE_MAINTAINER}\"; "
+                      "it must be a name and an address: \"Name <name@example.org>\"")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vaardigheidstest)
 set(CPACK_PACKAGE_VENDOR "Vaardigheidstest-team")
-set(CPACK_PACKAGE_CONTACT "Vaardigheidstest-team <team@vaardigheidstest.nl>")
+set(CPACK_PACKAGE_CONTACT "${VAARDIGHEIDSTEST_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The directories CMake makes for the package follow the umask of the one who
+# packs; in the package they are rwxr-xr-x, as Debian has them.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/CPackDirectoryPermissions.cmake)
+# At cpack time: the package's file times are those of the last commit.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceDateEpoch.cmake)
+set(VAARDIGHEIDSTEST_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+configure_file(CPackSourceDateEpoch.cmake.in CPackSourceDateEpoch.cmake @ONLY)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VAARDIGHEIDSTEST_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window font (Tahoma) when the system has none of that name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+# The window font (Tahoma) when the system has none of that name, and Qt's
+# own translations, which the program loads at start-up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "test of basic computer skills for course participants")
 # CPack indents the lines and turns the empty one into the paragraph break.
 set(CPACK_PACKAGE_DESCRIPTION [=[

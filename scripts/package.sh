@@ -27,6 +27,8 @@ build="build-package"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAARDIGHEIDSTEST_TESTS=OFF >&2
 cmake --build "$build" --parallel "$(nproc)" >&2
 rm -f "$build"/vaardigheidstest_*.deb
+# cpack writes its umask into the package: the same package for everyone.
+umask 022
 cpack --config "$build/CPackConfig.cmake" -B "$build" >&2
 shopt -s nullglob
 packages=("$PWD/$build"/vaardigheidstest_*.deb)

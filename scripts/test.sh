@@ -9,11 +9,12 @@ for build in build build-sanitize; do
   sanitize=OFF
   [ "$build" = build-sanitize ] && sanitize=ON
   echo "== $build"
-  cmake -S . -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_SANITIZE=$sanitize >/dev/null
+  cmake -S . -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_SANITIZE=$sanitize \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$build" --parallel "$jobs"
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
   if [ "$build" = build ]; then
-    echo "== Debian package: install, smoke test, remove"
+    echo "== Debian package: fields and files, lintian, built again identically, install, smoke test, remove"
     tests/packaging/round_trip.sh "$build"
   fi
 done

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kMillisecondsPerDay = 86'400'000.0;
-
 bool IsKeyStep(StepId step) { return step >= 1 && step <= 3; }
 
 bool IsTextStep(StepId step) { return step == 4 || step == 5 || step == 6 || step == 9; }

@@ -2,10 +2,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
-
-constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 using DaysAsDouble = std::chrono::duration<double, std::chrono::days::period>;
 
@@ -25,7 +24,9 @@ std::tm ToLocal(std::time_t seconds) {
   return broken;
 }
 
-Timestamp ReadWallClock() {
+}  // namespace
+
+Timestamp ReadLocalWallClock() {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const auto wholeSeconds = floor<seconds>(now);
@@ -34,8 +35,6 @@ Timestamp ReadWallClock() {
   return EncodeTimestamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                          local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millisecond));
 }
-
-}  // namespace
 
 Timestamp EncodeTimestamp(int year, int month, int day,
                           int hour, int minute, int second, int millisecond) {
@@ -47,12 +46,15 @@ Timestamp EncodeTimestamp(int year, int month, int day,
   return static_cast<double>((date - kDayZero).count()) + static_cast<double>(timeOfDay) / kMillisecondsPerDay;
 }
 
+RunClock::RunClock(const WallClock& wallClock, SteadyClock steadyClock)
+    : steadyClock_(std::move(steadyClock)), wallOrigin_(wallClock()), steadyOrigin_(steadyClock_()) {}
+
+Timestamp RunClock::Now() const {
+  const DaysAsDouble sinceOrigin = steadyClock_() - steadyOrigin_;
+  return wallOrigin_ + sinceOrigin.count();
+}
+
 Timestamp CurrentLocalTime() {
-  struct Origin {
-    Timestamp wallClock;
-    std::chrono::steady_clock::time_point steady;
-  };
-  static const Origin origin{ReadWallClock(), std::chrono::steady_clock::now()};
-  const DaysAsDouble sinceOrigin = std::chrono::steady_clock::now() - origin.steady;
-  return origin.wallClock + sinceOrigin.count();
+  static const RunClock clock(ReadLocalWallClock, std::chrono::steady_clock::now);
+  return clock.Now();
 }

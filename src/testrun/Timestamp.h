@@ -1,15 +1,40 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 // A timestamp is a number of days: the integer part counts whole days from
 // 30 December 1899 (day 0), the fraction is the time of day (0.5 is noon).
 using Timestamp = double;
+
+inline constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 // The timestamp of a local date and time to the millisecond.
 Timestamp EncodeTimestamp(int year, int month, int day,
                           int hour, int minute, int second, int millisecond);
 
-// The current local time as a timestamp. The local wall-clock time is read
-// once, at the first call; later calls add the time measured since then on a
-// monotonic clock, so a clock set back or a daylight-saving change while the
-// program runs never makes the time jump or run backwards.
+// The local wall-clock time, as a timestamp.
+Timestamp ReadLocalWallClock();
+
+// A clock that reads the wall clock once, when it is made, and from then on
+// adds the time measured on a steady clock: a wall clock set back or a
+// daylight-saving change while the program runs never makes it jump or run
+// backwards.
+class RunClock {
+ public:
+  using WallClock = std::function<Timestamp()>;
+  using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+
+  RunClock(const WallClock& wallClock, SteadyClock steadyClock);
+
+  Timestamp Now() const;
+
+ private:
+  SteadyClock steadyClock_;
+  Timestamp wallOrigin_;
+  std::chrono::steady_clock::time_point steadyOrigin_;
+};
+
+// The current local time from the program's one clock over the system's wall
+// and steady clocks; the wall clock is read at the first call.
 Timestamp CurrentLocalTime();

@@ -14,3 +14,17 @@ using TKeyPressEvent = std::function<void(std::uint8_t& Key)>;
 // the handler replaced reaches the control as that character.
 void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
                      const std::function<void(QKeyEvent*)>& takeAsUsual);
+
+class QInputMethodEvent;
+class QWidget;
+
+// A character composed with a dead key or committed by an input method comes
+// as an input-method event, not a key press: each character of the commit is
+// a key press for the handler, in order, with its Windows-1252 code. The
+// control then takes the commit as usual with the characters the handler kept
+// (replaced ones as their new character, discarded ones left out). A commit
+// of nothing (a dead key alone, a composition still open) is no key press.
+// Once a character has moved the focus away, the rest of the commit goes to
+// the control focused then, as typed keys would.
+void DeliverInputMethodCommit(QWidget& control, const TKeyPressEvent& handler, QInputMethodEvent* event,
+                              const std::function<void(QInputMethodEvent*)>& takeAsUsual);

@@ -10,6 +10,8 @@
 class PixelDensity {
  public:
   static constexpr int kDesignDensity = 96;
+  // The window font's pixel height in the design, and its text height there.
+  static constexpr int kDesignFontPixels = 11;
   static constexpr int kDesignTextHeight = 13;
 
   PixelDensity(int screenDensity, int measuredTextHeight);

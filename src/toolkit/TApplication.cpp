@@ -1,29 +1,50 @@
 #include "TApplication.h"
 
+#include <QDir>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "PixelDensity.h"
+#include "SessionBus.h"
 #include "StartupPhase.h"
 #include "WindowFont.h"
 
 namespace {
-// Settings read before Qt starts: the program draws its own classic look
-// whatever desktop it runs on.
+char* ProgramName(char** argv) {
+  static char fallback[] = "vaardigheidstest";
+  return argv && argv[0] ? argv[0] : fallback;
+}
+
 int& BeforeQtStarts(int& argc) {
-  QApplication::setDesktopSettingsAware(false);
+  PrepareForQt();
   return argc;
 }
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : app_(BeforeQtStarts(argc), argv) {
+TApplication::TApplication(int&, char** argv)
+    : argv_{ProgramName(argv), nullptr}, app_(BeforeQtStarts(argc_), argv_) {
   StartupPhaseDone("app");
   fonts_.Wait();
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
+  if (LoadQtTranslation(qtTexts_)) QCoreApplication::installTranslator(&qtTexts_);
 }
 
 int TApplication::Run() { return QApplication::exec(); }
+
+void PrepareForQt() {
+  // The layout scales by the program's own rule, from the screen's logical
+  // density (PixelDensity); Qt scaling the window as well would count twice.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  // The program draws its own classic look whatever desktop it runs on.
+  QApplication::setDesktopSettingsAware(false);
+  AskForNoSessionBusWhereNoneRuns();
+}
 
 void ApplyProgramLook(QApplication& app) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -31,8 +52,19 @@ void ApplyProgramLook(QApplication& app) {
     QApplication::setPalette(style->standardPalette());
   }
   QFont font(LoadWindowFontFamily());
-  font.setPixelSize(11);
+  font.setPixelSize(PixelDensity::kDesignFontPixels);
   font.setStyleHint(QFont::SansSerif);
   QApplication::setFont(font);
   app.setQuitOnLastWindowClosed(true);
+}
+
+// Qt's installed translations, or the ones shipped next to the program
+// (Windows).
+bool LoadQtTranslation(QTranslator& translator) {
+  const QLocale system = QLocale::system();
+  for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))}) {
+    if (translator.load(system, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) return true;
+  }
+  return false;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "FontConfigWarmUp.h"
 
 // The application object: Qt's classic "Windows" style and its palette, the
-// window font; runs the event loop.
+// window font, Qt's own texts in the system's language; runs the event loop.
+// The program reads no command-line arguments: Qt gets the program's name only.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
@@ -14,9 +16,21 @@ class TApplication {
   int Run();
 
  private:
+  int argc_ = 1;
+  char* argv_[2];
   FontConfigWarmUp fonts_;  // before app_: it starts first
   QApplication app_;
+  QTranslator qtTexts_;
 };
+
+// What has to be settled before the application object exists: the program's
+// own density rule instead of Qt's scaling, its own look instead of the
+// desktop's, and no session bus started just for it.
+void PrepareForQt();
 
 // The style, palette and font every window of the program uses.
 void ApplyProgramLook(QApplication& app);
+
+// Qt's own texts (the text controls' menus, ...) in the system's UI language,
+// where a translation is installed; Qt's English otherwise.
+bool LoadQtTranslation(QTranslator& translator);

@@ -56,6 +56,8 @@ void TButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  if (hasFocus()) option.features |= QStyleOptionButton::DefaultButton;
+  // The dark frame is drawn outside a bevel made smaller only for buttons
+  // that may become the default.
+  if (hasFocus()) option.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
   painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -11,6 +11,9 @@
 // the key goes down, and again on every auto-repeat; space clicks it; Escape
 // clicks nothing. The focused button wears the default-button outline.
 class TButton : public QPushButton, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TButton(QWidget* parent);
 

@@ -8,6 +8,9 @@
 
 // Check box with two states; a click or the space bar toggles it.
 class TCheckBox : public QCheckBox, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TCheckBox(QWidget* parent);
 

@@ -12,4 +12,4 @@ void TControl::SetFontPixels(QWidget& widget, int pixels) {
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QObject>
+
 #include <string>
+#include <string_view>
 
 class QFont;
 class QWidget;
 
 // What every control of the toolkit has besides its Qt widget: a place in its
-// parent's tab order and a say in whether Tab may stop on it.
+// parent's tab order and a say in whether Tab may stop on it. Each control
+// declares it with Q_INTERFACES, so qobject_cast finds it on any widget.
 class TControl {
  public:
   virtual ~TControl() = default;
@@ -20,7 +24,9 @@ class TControl {
   static void SetFontPixels(QWidget& widget, int pixels);
 };
 
+Q_DECLARE_INTERFACE(TControl, "Vaardigheidstest.TControl")
+
 // Text crossing between the toolkit and the program is UTF-8.
 class QString;
 std::string ToUtf8(const QString& text);
-QString FromUtf8(const std::string& text);
+QString FromUtf8(std::string_view text);

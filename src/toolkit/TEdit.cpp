@@ -1,6 +1,7 @@
 #include "TEdit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <limits>
@@ -26,6 +27,11 @@ int TEdit::FittedHeight() const { return TextHeight(font()) + kFrameAndMargins; 
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
   DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  DeliverInputMethodCommit(*this, OnKeyPress, event,
+                           [this](QInputMethodEvent* commit) { QLineEdit::inputMethodEvent(commit); });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

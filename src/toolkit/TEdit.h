@@ -12,6 +12,9 @@
 // activation with no control focused), but not on a click and not when the
 // window comes back with the focus still in it.
 class TEdit : public QLineEdit, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TEdit(QWidget* parent);
 
@@ -25,6 +28,7 @@ class TEdit : public QLineEdit, public TControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
 };

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ApplicationIcon.h"
 #include "FrameExtents.h"
 #include "TControl.h"
 #include "TextHeight.h"
@@ -21,11 +20,19 @@ TForm::TForm() {
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
+  // Before the platform window exists: X11 takes the taskbar class from the
+  // application's name as it makes the window.
+  SetTaskbarEntry(*this);
 }
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
 
 void TForm::SetClientSize(int width, int height) { resize(width, height); }
+
+void TForm::SetIcon(const QIcon& icon) {
+  icon_ = icon;
+  if (activatedOnce_) setWindowIcon(icon_);
+}
 
 void TForm::SetDesignFont(int pixels) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -48,7 +55,7 @@ void AppendInTabOrder(const QWidget& parent, std::vector<QWidget*>& sequence) {
   std::vector<std::pair<int, QWidget*>> ordered;
   for (QObject* child : parent.children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    auto* control = dynamic_cast<TControl*>(child);
+    auto* control = qobject_cast<TControl*>(child);
     if (widget && control && control->TabOrder >= 0) ordered.emplace_back(control->TabOrder, widget);
   }
   std::stable_sort(ordered.begin(), ordered.end(),
@@ -68,7 +75,7 @@ std::vector<QWidget*> TForm::TabSequence() const {
 }
 
 bool TForm::CanTakeTabFocus(QWidget* control) const {
-  const auto* tabbable = dynamic_cast<const TControl*>(control);
+  const TControl* tabbable = qobject_cast<TControl*>(control);
   return tabbable && tabbable->IsTabStop() && control->isVisible() && control->isEnabled();
 }
 
@@ -119,7 +126,6 @@ void TForm::showEvent(QShowEvent* event) {
   if (shownOnce_ || event->spontaneous()) return;
   shownOnce_ = true;
   CentreOnDesktop();
-  SetTaskbarEntry(*this);
   // Nothing is painted before the activation handler has arranged the screen.
   windowHandle()->installEventFilter(this);
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
@@ -132,13 +138,19 @@ void TForm::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
-  const QSize desktop = primary->virtualGeometry().size();
+  const QRect desktopRect = primary->virtualGeometry();
+  const QSize desktop = desktopRect.size();
   const QMargins frame = FrameExtents(*this);
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
-  const QPoint outerCorner(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
-                           origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  QPoint outerCorner(origin.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+                     origin.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+  // Where the primary monitor is not the leftmost or topmost, that would put
+  // part of the window past the desktop's right or bottom edge: it moves back
+  // just far enough, never past the left or top edge.
+  outerCorner.setX(std::max(desktopRect.left(), std::min(outerCorner.x(), desktopRect.right() + 1 - outer.width())));
+  outerCorner.setY(std::max(desktopRect.top(), std::min(outerCorner.y(), desktopRect.bottom() + 1 - outer.height())));
   // Placed by the client area, whatever Qt itself knows of the frame yet.
   windowHandle()->setPosition(outerCorner + QPoint(frame.left(), frame.top()));
 }
@@ -170,7 +182,7 @@ void TForm::Activated() {
     }
     // Decoding the icon for the title bar and taskbar waits until the
     // participant sees the window.
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(icon_);
   }
   if (!ActiveControl()) SelectNext(true);
   // With no tab stop to take it the window keeps the focus itself; Qt would

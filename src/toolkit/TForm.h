@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -14,11 +15,16 @@
 // focus rules: its own tab order, no control focused once the focused one is
 // hidden, the first tab stop focused when it is activated with none focused.
 class TForm : public QWidget {
+  Q_OBJECT
+
  public:
   TForm();
 
   void SetCaption(const std::string& caption);
   void SetClientSize(int width, int height);
+  // The icon of the title bar and the taskbar entry, put up once the window
+  // has first been activated.
+  void SetIcon(const QIcon& icon);
 
   // The window's font height in pixels at 96 dots per inch. It is scaled to the
   // screen's density and decides how the whole layout scales (Density).
@@ -51,6 +57,7 @@ class TForm : public QWidget {
   void Activated();
   bool CanTakeTabFocus(QWidget* control) const;
 
+  QIcon icon_;
   PixelDensity density_{PixelDensity::kDesignDensity, PixelDensity::kDesignTextHeight};
   bool shownOnce_ = false;
   bool activatedOnce_ = false;

@@ -8,6 +8,9 @@
 // A picture drawn at its natural size from the box's top-left corner,
 // clipped to the box, never stretched or centred.
 class TImage : public QWidget, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TImage(QWidget* parent);
 

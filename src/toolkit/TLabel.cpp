@@ -59,8 +59,12 @@ QSize TLabel::FittedSize() const {
   return QSize(std::min(width, QWIDGETSIZE_MAX), TextHeight(font()));
 }
 
+// The baseline stands the font's Windows ascent below the top, as in a line
+// of a text area, whatever ascent the font asks Qt to use.
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
-                        palette(), isEnabled(), ShownText(), foregroundRole());
+  const int baselineShift = TextAscent(font()) - QFontMetrics(font()).ascent();
+  style()->drawItemText(&painter, contentsRect().translated(0, baselineShift),
+                        static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), ShownText(),
+                        foregroundRole());
 }

@@ -9,6 +9,9 @@
 // A line of text that sizes itself to its text whenever the text changes,
 // keeping its left edge; an empty label is as wide as one space.
 class TLabel : public QLabel, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TLabel(QWidget* parent);
 

@@ -1,8 +1,16 @@
 #include "TMemo.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include "ClassicLineLayout.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* lines = new QTextDocument(this);
+  lines->setDocumentLayout(new ClassicLineLayout(lines));
+  lines->setDefaultFont(font());
+  setDocument(lines);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setBackgroundRole(QPalette::Base);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -20,4 +28,9 @@ void TMemo::SetText(const std::string& text) { setPlainText(FromUtf8(text)); }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
   DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  DeliverInputMethodCommit(*this, OnKeyPress, event,
+                           [this](QInputMethodEvent* commit) { QPlainTextEdit::inputMethodEvent(commit); });
 }

@@ -8,8 +8,12 @@
 #include "TControl.h"
 
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
-// Enter makes a new line, Tab moves the focus.
+// Enter makes a new line, Tab moves the focus. Lines are spaced as the
+// classic controls space them (ClassicLineLayout).
 class TMemo : public QPlainTextEdit, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TMemo(QWidget* parent);
 
@@ -20,4 +24,5 @@ class TMemo : public QPlainTextEdit, public TControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 };

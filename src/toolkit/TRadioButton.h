@@ -9,6 +9,9 @@
 // Radio button: those with the same parent form one group with at most one
 // chosen. It is a tab stop only while chosen; a click chooses and focuses it.
 class TRadioButton : public QRadioButton, public TControl {
+  Q_OBJECT
+  Q_INTERFACES(TControl)
+
  public:
   explicit TRadioButton(QWidget* parent);
 

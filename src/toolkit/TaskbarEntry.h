@@ -9,5 +9,6 @@ class QWidget;
 // every later letter in lower case.
 QString TaskbarLabel(const QString& programFileName);
 
-// Labels the window's taskbar entry with the program's label and icon.
+// Labels the window's taskbar entry with the program's label and icon; called
+// before the window is first shown.
 void SetTaskbarEntry(QWidget& window);

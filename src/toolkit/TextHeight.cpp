@@ -5,20 +5,26 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <QtEndian>
 
 #include <cmath>
 
 namespace {
 
 int BigEndianUnsigned16(const QByteArray& table, int offset) {
-  return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
+  return qFromBigEndian<quint16>(table.constData() + offset);
 }
 
 constexpr int kWinAscentOffset = 74;   // in the OS/2 table
 constexpr int kWinDescentOffset = 76;
 constexpr int kUnitsPerEmOffset = 18;  // in the head table
 
-int MeasureTextHeight(const QFont& font) {
+struct LineMetrics {
+  int ascent;
+  int descent;
+};
+
+LineMetrics MeasureLine(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
   const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
@@ -26,22 +32,29 @@ int MeasureTextHeight(const QFont& font) {
     const int unitsPerEm = BigEndianUnsigned16(head, kUnitsPerEmOffset);
     if (unitsPerEm > 0) {
       const double scale = raw.pixelSize() / unitsPerEm;
-      return static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinAscentOffset) * scale)) +
-             static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinDescentOffset) * scale));
+      return {static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinAscentOffset) * scale)),
+              static_cast<int>(std::lround(BigEndianUnsigned16(os2, kWinDescentOffset) * scale))};
     }
   }
   const QFontMetricsF metrics(font);
-  return static_cast<int>(std::lround(metrics.ascent()) + std::lround(metrics.descent()));
+  return {static_cast<int>(std::lround(metrics.ascent())), static_cast<int>(std::lround(metrics.descent()))};
+}
+
+// Reading the font tables is slow next to everything else a label does, and
+// the window uses a handful of fonts only.
+LineMetrics CachedLine(const QFont& font) {
+  static QHash<QString, LineMetrics> lines;
+  const QString key = font.key();
+  const auto known = lines.constFind(key);
+  if (known != lines.constEnd()) return *known;
+  return *lines.insert(key, MeasureLine(font));
 }
 
 }  // namespace
 
-// Reading the font tables is slow next to everything else a label does, and
-// the window uses a handful of fonts only.
 int TextHeight(const QFont& font) {
-  static QHash<QString, int> heights;
-  const QString key = font.key();
-  const auto known = heights.constFind(key);
-  if (known != heights.constEnd()) return *known;
-  return *heights.insert(key, MeasureTextHeight(font));
+  const LineMetrics line = CachedLine(font);
+  return line.ascent + line.descent;
 }
+
+int TextAscent(const QFont& font) { return CachedLine(font).ascent; }

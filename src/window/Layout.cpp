@@ -1,6 +1,6 @@
 #include "Layout.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -31,7 +31,7 @@ const std::string kBackspaceText = Newlines(6) + Spaces(18) + "Druk op de Backsp
 #define FIELD(name) &TForm1::name, #name
 
 // clang-format off
-const std::array<ControlRow, 59> kLayout = {{
+const ControlRow kLayout[] = {
   // field              parent     left  top  width height font text                                                 checked tab
   {FIELD(Image1),       "",        152,    0, 321, 193,  0, ":/logo.rgb32",                                         false, -1},
   {FIELD(Memo1),        "",          0,  192, 617, 385, 21, kIntroText,                                             false,  0},
@@ -92,10 +92,13 @@ const std::array<ControlRow, 59> kLayout = {{
   {FIELD(Label27),      "Panel8",   32,  240,   5,  19, 16, "",                                                     false, -1},
   {FIELD(Label28),      "Panel8",   32,  270,   5,  19, 16, "",                                                     false, -1},
   {FIELD(Button5),      "",        216,  528, 193,  25, 16, "Klik hier om te starten",                              false, 12},
-}};
+};
 // clang-format on
 
 #undef FIELD
+
+// One row for each control member of the window.
+static_assert(std::size(kLayout) == 59);
 
 }  // namespace
 

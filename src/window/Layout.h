@@ -30,4 +30,3 @@ std::span<const ControlRow> Layout();
 inline constexpr std::string_view kWindowCaption = "Vaardigheidstest";
 inline constexpr int kClientWidth = 620;
 inline constexpr int kClientHeight = 579;
-inline constexpr int kWindowFontPixels = 11;

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "ApplicationIcon.h"
 #include "Layout.h"
 
 TForm1* Form1 = nullptr;
@@ -12,7 +14,7 @@ namespace {
 
 // Applies the parts of a row every kind shares: name, place, font, tab order.
 void PlaceControl(TForm& form, QWidget& widget, TControl& control, const ControlRow& row) {
-  widget.setObjectName(QString::fromUtf8(row.Name.data(), static_cast<int>(row.Name.size())));
+  widget.setObjectName(FromUtf8(row.Name));
   widget.setGeometry(form.Density().Rect(QRect(row.Left, row.Top, row.Width, row.Height)));
   if (row.FontPixels > 0) TControl::SetFontPixels(widget, form.Density().FontPixels(row.FontPixels));
   control.TabOrder = row.TabOrder;
@@ -21,11 +23,11 @@ void PlaceControl(TForm& form, QWidget& widget, TControl& control, const Control
 std::string TextOf(const ControlRow& row) { return std::string(row.Text); }
 
 // What is particular to each kind.
-void Fill(TImage& image, const ControlRow& row) { image.SetPicture(QString::fromStdString(TextOf(row))); }
+void Fill(TImage& image, const ControlRow& row) { image.SetPicture(FromUtf8(row.Text)); }
 void Fill(TMemo& memo, const ControlRow& row) { memo.SetText(TextOf(row)); }
 void Fill(TPanel&, const ControlRow&) {}
 // The designed size stands for the start-up text; it changes with the text.
-void Fill(TLabel& label, const ControlRow& row) { label.setText(QString::fromStdString(TextOf(row))); }
+void Fill(TLabel& label, const ControlRow& row) { label.setText(FromUtf8(row.Text)); }
 void Fill(TEdit& edit, const ControlRow& row) {
   edit.SetText(TextOf(row));
   edit.resize(edit.width(), edit.FittedHeight());
@@ -40,8 +42,9 @@ void Fill(TCheckBox& box, const ControlRow& row) {
 }  // namespace
 
 TForm1::TForm1() {
-  SetDesignFont(kWindowFontPixels);
+  SetDesignFont(PixelDensity::kDesignFontPixels);
   SetCaption(std::string(kWindowCaption));
+  SetIcon(ApplicationIcon());
   const QSize client = Density().Size(QSize(kClientWidth, kClientHeight));
   SetClientSize(client.width(), client.height());
   CreateControls();
@@ -103,6 +106,10 @@ void TForm1::OnActivate() {
   for (QWidget* screen : LaterScreens()) screen->hide();
   Run.ResetLines();
   Button5->setFocus();
+}
+
+std::array<TLabel*, 9> TForm1::ErrorRows() const {
+  return {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28};
 }
 
 void TForm1::Count() { Label1->SetCaption(std::to_string(Run.ErrorCount)); }
@@ -221,8 +228,7 @@ void TForm1::Edit5KeyPress(std::uint8_t& Key) {
 }
 
 void TForm1::Button4Click() {
-  TLabel* const rows[] = {Label20, Label21, Label22, Label23, Label24,
-                          Label25, Label26, Label27, Label28};
+  const std::array<TLabel*, 9> rows = ErrorRows();
   for (StepId step = 1; step <= 9; ++step) rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)]);
   Panel6->hide();
   Panel8->show();

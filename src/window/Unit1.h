@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "TButton.h"
@@ -18,6 +18,8 @@
 // The program's one window. Its controls come from the layout table; the
 // screens of the test are groups of them, switched by hiding and showing.
 class TForm1 : public TForm {
+  Q_OBJECT
+
  public:
   TForm1();
 
@@ -80,6 +82,9 @@ class TForm1 : public TForm {
   TLabel* Label27 = nullptr;
   TLabel* Label28 = nullptr;
   TButton* Button5 = nullptr;
+
+  // The rows of the error list, one for each check in order.
+  std::array<TLabel*, 9> ErrorRows() const;
 
   // Where the run's start and end times come from.
   std::function<Timestamp()> Clock = CurrentLocalTime;

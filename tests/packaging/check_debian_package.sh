@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks a Debian package made by CPack: name, version and section, the
-# libraries found by dpkg-shlibdeps next to fonts-wine, and exactly the files
-# of installed_files.txt under /usr.
-# usage: check_debian_package.sh PACKAGE VERSION
+# Checks a Debian package made by CPack: name, version, section and the
+# maintainer it was configured with, the libraries found by dpkg-shlibdeps
+# next to fonts-wine and Qt's translations, and exactly the files of
+# installed_files.txt under /usr.
+# usage: check_debian_package.sh PACKAGE VERSION MAINTAINER
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 PACKAGE VERSION" >&2; exit 2; }
-deb=$1 version=$2
+[ $# -eq 3 ] || { echo "usage: $0 PACKAGE VERSION MAINTAINER" >&2; exit 2; }
+deb=$1 version=$2 maintainer=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -23,13 +24,12 @@ expect_field Package vaardigheidstest
 expect_field Version "$version"
 expect_field Section education
 expect_field Architecture "$architecture"
-[[ $(field Maintainer) =~ ^Vaardigheidstest-team\ \<[^@\ ]+@[^@\ ]+\>$ ]] ||
-  fail "Maintainer is \"$(field Maintainer)\", expected \"Vaardigheidstest-team <address>\""
+expect_field Maintainer "$maintainer"
 [ -n "$(field Description | head -1)" ] || fail "no Description"
 
 # Package names only, without version constraints.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$' | sort)
-for package in fonts-wine libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for package in fonts-wine qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 

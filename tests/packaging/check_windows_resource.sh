@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Compiles the Windows resource script with the MinGW-w64 resource compiler and
 # reads the result back: the program icon (16, 32, 48 and 256 pixels) and the
-# version details Explorer shows for Vaardigheidstest.exe.
-# usage: check_windows_resource.sh WINDRES RC_FILE VERSION
+# version details Explorer shows for Vaardigheidstest.exe, with the copyright
+# line of LICENSE.
+# usage: check_windows_resource.sh WINDRES RC_FILE VERSION LICENSE
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 WINDRES RC_FILE VERSION" >&2; exit 2; }
-windres=$1 rc_file=$2 version=$3
+[ $# -eq 4 ] || { echo "usage: $0 WINDRES RC_FILE VERSION LICENSE" >&2; exit 2; }
+windres=$1 rc_file=$2 version=$3 licence=$4
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -23,7 +24,8 @@ expect_line " PRODUCTVERSION $major, $minor, $patch, 0"
 expect_line " FILETYPE 0x1"
 for value in "FileVersion\", \"$version" "ProductVersion\", \"$version" \
              'ProductName", "Vaardigheidstest' 'FileDescription", "Vaardigheidstest' \
-             'OriginalFilename", "Vaardigheidstest.exe'; do
+             'OriginalFilename", "Vaardigheidstest.exe' \
+             "LegalCopyright\", \"$(grep -m1 '^Copyright (c) ' "$licence")"; do
   expect_line "      VALUE \"$value\""
 done
 

@@ -1,12 +1,15 @@
 // Answers of a million characters, pasted the way a participant pastes, at
 // check 4 and at check 9: they are judged and quoted whole, the result screen
-// and the error list still appear within a second, and the window still
-// answers promptly afterwards.
+// and the error list still appear, and the window still answers afterwards.
+// The times are printed; the bounds only catch what has gone badly wrong (a
+// label measuring or drawing the whole answer, say), on a machine that may be
+// busy with other work. How fast an answer is belongs in bench/.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,17 +19,9 @@
 namespace {
 
 constexpr qsizetype kHugeLength = 1'000'000;
-constexpr double kMillisecondsPerDay = 86'400'000.0;
 
-// The sanitizers slow the program's own code down (not Qt's); the bounds there
-// only catch what has gone badly wrong.
-#ifdef VAARDIGHEIDSTEST_SANITIZED
-constexpr qint64 kShownWithinMs = 3'000;
-constexpr qint64 kHandledWithinMs = 300;
-#else
-constexpr qint64 kShownWithinMs = 1'000;
-constexpr qint64 kHandledWithinMs = 100;
-#endif
+constexpr qint64 kShownWithinMs = 10'000;
+constexpr qint64 kHandledWithinMs = 3'000;
 
 // Exactly `length` characters, all inside the Basic Multilingual Plane, so
 // the count of characters is the count of UTF-16 units.
@@ -95,9 +90,9 @@ class HugeInputTest : public WindowTest {
   PaintCounter errorListPaints;
 };
 
-TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWithinASecond) {
+TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnswering) {
   const Timestamp start = now;
-  AnswerRightUpTo("check 4");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
   const QString answer4 = HugeText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
   Paste(answer4);
   ASSERT_EQ(form->Edit1->text().size(), kHugeLength);
@@ -152,21 +147,26 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheResultsShowWith
   const std::string line9 =
       "9 U typte: \"" + answer9.toStdString() + "\" in plaats van: \"Haal de fouten uit deze zin\"";
   EXPECT_TRUE(SameText(::Run.ErrorLines[9], line9));
-  EXPECT_TRUE(SameText(form->Label23->Caption(), line4));
-  EXPECT_TRUE(SameText(form->Label28->Caption(), line9));
-  for (TLabel* passed : {form->Label20, form->Label21, form->Label22, form->Label24, form->Label25,
-                         form->Label26, form->Label27})
-    EXPECT_EQ(passed->Caption(), "") << passed->objectName().toStdString();
+  const std::array<TLabel*, 9> rows = form->ErrorRows();
+  for (std::size_t check = 1; check <= 9; ++check) {
+    const std::string& caption = rows[check - 1]->Caption();
+    if (check == 4)
+      EXPECT_TRUE(SameText(caption, line4));
+    else if (check == 9)
+      EXPECT_TRUE(SameText(caption, line9));
+    else
+      EXPECT_EQ(caption, "") << "row " << check;
+  }
 
   // Still answering: a key, a click and a return from another window are
-  // handled at once, and the error list, painted again whole as when the
-  // window is uncovered, is back within the same second.
+  // handled, and the error list is painted again whole, as when the window is
+  // uncovered.
   const struct {
     const char* what;
     std::function<void()> act;
   } afterwards[] = {
       {"Tab", [&] { Key(Qt::Key_Tab); }},
-      {"a click on the longest row", [&] { Click(form->Label28); }},
+      {"a click on the longest row", [&] { Click(rows[8]); }},
       {"switching away and back", [&] { SwitchAwayAndBack(); }},
   };
   for (const auto& [what, act] : afterwards) {

@@ -30,7 +30,6 @@ constexpr std::array<std::uint32_t, 12> kSeeds = {1,     7,      42, 1999, 20240
 constexpr int kEventsPerSeed = 4000;
 constexpr int kLongestRun = 500;
 
-constexpr double kMillisecondsPerDay = 86'400'000.0;
 constexpr Timestamp kClockOrigin = 45000.25;
 
 const std::vector<std::string> kScreens = {"intro",   "check 1", "check 2", "check 3",
@@ -63,7 +62,7 @@ std::string JudgedText(int check, const std::string& typed, const std::string& e
 
 // What the result screen shows for a run of this many milliseconds.
 std::string DurationText(long long milliseconds) {
-  const long long inDay = milliseconds % 86'400'000;
+  const auto inDay = milliseconds % static_cast<long long>(kMillisecondsPerDay);
   return std::to_string(inDay / 3'600'000) + " uur  " + std::to_string(inDay / 60'000 % 60) + " min  " +
          std::to_string(inDay / 1000 % 60) + " sec";
 }
@@ -87,7 +86,6 @@ class RandomInputSoakTest : public WindowTest, public ::testing::WithParamInterf
   void FinishTest(SoakInput& input);
   void CheckResultAndErrorList();
   void CheckErrorRows();
-  std::array<TLabel*, 9> ErrorRows() const;
 
   // Delivers one event after the pause, then checks what must always hold.
   void Deliver(const SoakEvent& event, int pauseMilliseconds);
@@ -119,7 +117,7 @@ void RandomInputSoakTest::SetUp() {
   WindowTest::SetUp();
   controls_.clear();
   for (QWidget* widget : form->findChildren<QWidget*>())
-    if (dynamic_cast<TControl*>(widget)) controls_.push_back(widget);
+    if (qobject_cast<TControl*>(widget)) controls_.push_back(widget);
   screen_ = kIntro;
   expectedLines_ = {};
   clock_ = 0;
@@ -254,7 +252,7 @@ void RandomInputSoakTest::CheckAfter(const SoakEvent& event, int screenBefore, Q
     EXPECT_EQ(form->Label17->Caption(), "") << "duration before the end" << Where();
   }
   if (screen < kErrorList) {
-    for (TLabel* row : ErrorRows()) {
+    for (TLabel* row : form->ErrorRows()) {
       EXPECT_EQ(row->Caption(), "") << row->objectName().toStdString() << " before the error list" << Where();
     }
   }
@@ -436,13 +434,8 @@ void RandomInputSoakTest::CheckResultAndErrorList() {
   CheckErrorRows();
 }
 
-std::array<TLabel*, 9> RandomInputSoakTest::ErrorRows() const {
-  return {form->Label20, form->Label21, form->Label22, form->Label23, form->Label24,
-          form->Label25, form->Label26, form->Label27, form->Label28};
-}
-
 void RandomInputSoakTest::CheckErrorRows() {
-  const std::array<TLabel*, 9> rows = ErrorRows();
+  const std::array<TLabel*, 9> rows = form->ErrorRows();
   for (std::size_t check = 1; check <= 9; ++check) {
     EXPECT_TRUE(rows[check - 1]->isVisible()) << "row " << check << Where();
     EXPECT_EQ(rows[check - 1]->Caption(), expectedLines_[check]) << "row " << check << Where();

@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "TApplication.h"
+#include "Typing.h"
 #include "Unit1.h"
 
 namespace {
@@ -34,11 +36,7 @@ class Participant {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form_.windowHandle(), key, modifiers);
   }
-  void Type(const QString& text) {
-    for (const QChar character : text)
-      QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), Qt::Key_unknown, QString(character),
-                          Qt::NoModifier);
-  }
+  void Type(const QString& text) { TypeText(form_.windowHandle(), text); }
   void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(form_.windowHandle(), button, Qt::NoModifier,
                       control->mapTo(&form_, control->rect().center()));
@@ -119,8 +117,7 @@ bool Participant::TakeWholeRun() {
                                   "7 U had \"Vogel\" moeten kiezen",
                                   "",
                                   ""};
-  TLabel* const rows[] = {form_.Label20, form_.Label21, form_.Label22, form_.Label23, form_.Label24,
-                          form_.Label25, form_.Label26, form_.Label27, form_.Label28};
+  const std::array<TLabel*, 9> rows = form_.ErrorRows();
   for (int row = 0; row < 9; ++row)
     ok = Expect("row " + std::to_string(row + 1), rows[row]->Caption(), expected[row]) && ok;
   return ok;

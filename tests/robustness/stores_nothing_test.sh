@@ -3,12 +3,16 @@
 # takes it through a whole run with the keyboard, closes the window as a close
 # button does, and checks from the trace, from start-up to exit, that it
 # stored nothing: no file opened for writing or created, nothing renamed or
-# removed, no network socket. It may read what it likes, talk to the X server
-# and the D-Bus session bus, and fontconfig may keep its own font cache. The
-# home, configuration, cache and runtime directories are empty ones of the
-# test's own, and must stay empty.
+# removed, no network socket, no other program started. It may read what it
+# likes and talk to the X server, and to the session bus where one runs;
+# fontconfig may keep its own font cache. The home, configuration, cache and
+# runtime directories are empty ones of the test's own, and must stay empty;
+# no process of the program's may be left once it has ended.
 #
-# usage: stores_nothing_test.sh PROGRAM PROBE
+# usage: stores_nothing_test.sh [--session-bus] PROGRAM PROBE
+#   --session-bus  run inside a session bus of the test's own (dbus-run-session):
+#                  the program talks to that bus and the X server only. Without
+#                  it no session bus runs, and libdbus must not start one.
 #   PROBE  the xwindow_probe executable (tests/smoke)
 set -euo pipefail
 
@@ -16,12 +20,31 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../smoke/xvfb_lib.sh
 source "$here/../smoke/xvfb_lib.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAM PROBE" >&2; exit 2; }
+session_bus=no
+if [ "${1:-}" = --session-bus ]; then
+  session_bus=yes
+  shift
+fi
+[ $# -eq 2 ] || { echo "usage: $0 [--session-bus] PROGRAM PROBE" >&2; exit 2; }
 program=$1
-smoke_init "$2"
 for tool in strace xdotool setxkbmap /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
+if [ "$session_bus" = yes ] && [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
+  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" --session-bus "$@"
+fi
+smoke_init "$2"
+# The bus's socket, as strace shows it (an abstract one with a leading @).
+bus_socket=""
+if [ "$session_bus" = yes ]; then
+  bus_socket=$(sed -n 's/^unix:\(path\|abstract\)=\([^,;]*\).*/\2/p' <<<"${DBUS_SESSION_BUS_ADDRESS:-}")
+  [ -n "$bus_socket" ] || smoke_fail "dbus-run-session gave no unix socket: DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-}"
+  echo "ok: session bus at $bus_socket"
+else
+  # A machine where no session bus runs, but dbus-launch may be installed.
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
 
 # The session's directories, as a login gives them, but empty.
 home=$SMOKE_TMP/home
@@ -39,8 +62,10 @@ start_xvfb 1280x1024
 # of the layout. (For a letter the layout lacks, xdotool remaps a key for a
 # moment, and Qt, reading the key with the keymap it had, loses the letter.)
 setxkbmap -layout us -variant intl
-# One file per process (trace.PID), so no call is split across lines.
-start_program "$(command -v strace)" -ff -qq -s 512 -e trace="$traced" -o "$trace" "$program"
+# One file per process (trace.PID), so no call is split across lines. Every
+# process of the program's carries the mark in its environment.
+mark=VAARDIGHEIDSTEST_STORES_NOTHING_RUN=$SMOKE_TMP
+start_program "$(command -v env)" "$mark" "$(command -v strace)" -ff -qq -s 512 -e trace="$traced" -o "$trace" "$program"
 wait_window "Vaardigheidstest" 30000
 
 # The keys that answer each screen, some right, some wrong; the screen after
@@ -65,10 +90,10 @@ screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 c
 previous=""
 for screen in "${screens[@]}"; do
   picture=$SMOKE_TMP/$screen.png
-  save_screenshot "$WINDOW_ID" "$picture"
+  save_screenshot "$WINDOW_ID" "$picture" "$previous"
   if [ -n "$previous" ]; then
     changed=$(/usr/bin/compare -metric AE "$previous" "$picture" null: 2>&1 || true)
-    [ "${changed%%.*}" -gt 1000 ] ||
+    [ "${changed%%.*}" -gt "$SCREEN_CHANGE_PIXELS" ] ||
       smoke_fail "screen $screen looks like the screen before it ($changed pixels differ): the keys did not arrive"
   fi
   echo "ok: on screen $screen"
@@ -81,7 +106,7 @@ close_window_and_expect_status "$WINDOW_ID" 0 15
 unallowed_calls() {
   local file
   for file in "$trace".*; do
-    awk -v home="$home" '
+    awk -v home="$home" -v bus="$bus_socket" -v program="$program" '
       function path(line) { return match(line, /"[^"]*"/) ? substr(line, RSTART + 1, RLENGTH - 2) : "" }
       # fontconfig keeps its own cache of the font list; that is not the
       # program storing anything.
@@ -124,8 +149,12 @@ unallowed_calls() {
         sub(/.*sun_path=@?"/, "", peer)
         sub(/".*/, "", peer)
         x_server = peer ~ /^\/tmp\/\.X11-unix\/X[0-9]+$/
-        d_bus = peer ~ /(dbus|\/bus$|at-spi)/
-        if (!x_server && !d_bus && peer != "/var/run/nscd/socket") print
+        if (!x_server && (bus == "" || peer != bus) && peer != "/var/run/nscd/socket") print
+        next
+      }
+      # The program starts no other program (dbus-launch, for one).
+      call == "execve" {
+        if (path($0) != program) print
       }
     ' "$file"
   done
@@ -143,6 +172,20 @@ if [ -n "$stored" ]; then
 else
   echo "ok: $(cat "$trace".* | wc -l) traced calls, none stores anything or reaches the network"
 fi
+
+# Processes with the program's mark, other than this script's own.
+left_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" != $$ ] || continue
+    if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$mark"; then
+      echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    fi
+  done
+}
+expect_equal "processes of the program's left after it ended" "$(left_processes)" ""
 
 left=$(cd "$SMOKE_TMP" && find home runtime -mindepth 1 ! -path home/.cache ! -path 'home/.cache/fontconfig*')
 expect_equal "what the program left in its home and runtime directories" "$left" ""

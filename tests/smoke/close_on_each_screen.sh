@@ -33,13 +33,14 @@ keys_to_next=(
   "key Tab;key Return"                  # result, "Bekijk de fouten"
 )
 
+# The program takes the keys in the order the server delivers them, so no
+# pause is needed between them; the picture afterwards waits for the screen.
 press() {
   local step action
   IFS=';' read -ra step <<<"$1"
   for action in "${step[@]}"; do
     # shellcheck disable=SC2086  # "key Return" is a command and its argument
     xdotool $action
-    sleep 0.05
   done
 }
 
@@ -52,10 +53,10 @@ for index in "${!screens[@]}"; do
   save_screenshot "$WINDOW_ID" "$SMOKE_TMP/start.png"
   for ((step = 0; step < index; step++)); do press "${keys_to_next[$step]}"; done
   picture=$(printf '%s/screen-%02d-%s.png' "$out_dir" "$index" "$name")
-  save_screenshot "$WINDOW_ID" "$picture"
+  save_screenshot "$WINDOW_ID" "$picture" "$previous"
   if [ -n "$previous" ]; then
     changed=$(/usr/bin/compare -metric AE "$previous" "$picture" null: 2>&1 || true)
-    [ "${changed%%.*}" -gt 1000 ] ||
+    [ "${changed%%.*}" -gt "$SCREEN_CHANGE_PIXELS" ] ||
       smoke_fail "screen $name looks like the screen before it ($changed pixels differ): the keys did not arrive"
   fi
   previous=$picture

@@ -5,8 +5,14 @@
 # intro screen, then closes the window the way a close button does and expects
 # the program to end with status 0.
 #
-# usage: smoke_test.sh [--screen WIDTHxHEIGHT] [--file-name NAME] [--window-manager] PROGRAM PROBE OUT_DIR
+# usage: smoke_test.sh [--screen WIDTHxHEIGHT] [--file-name NAME] [--window-manager] [--dpi DPI]
+#                      [--arguments] PROGRAM PROBE OUT_DIR
 #   --screen     size of the X screen (default 1280x1024)
+#   --dpi        the display's density in its X resources (Xft.dpi), as desktops
+#                set it: the window's layout must grow by the program's own rule
+#                and the logo stay at its natural size
+#   --arguments  start the program with Qt's command-line options and a file
+#                name: the program reads none, so nothing may change
 #   --window-manager  run openbox, so the window gets a frame and the outer
 #                size counts for the centring
 #   --file-name  run a copy of PROGRAM under this file name instead
@@ -19,17 +25,21 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb_lib.sh"
 
 usage() {
-  echo "usage: $0 [--screen WIDTHxHEIGHT] [--file-name NAME] [--window-manager] PROGRAM PROBE OUT_DIR" >&2
+  echo "usage: $0 [--screen WIDTHxHEIGHT] [--file-name NAME] [--window-manager] [--dpi DPI] [--arguments] PROGRAM PROBE OUT_DIR" >&2
   exit 2
 }
 screen=1280x1024
 file_name=""
 window_manager=no
+dpi=""
+arguments=no
 while [ $# -gt 0 ]; do
   case $1 in
     --screen) [ $# -ge 2 ] || usage; screen=$2; shift 2 ;;
     --file-name) [ $# -ge 2 ] || usage; file_name=$2; shift 2 ;;
     --window-manager) window_manager=yes; shift ;;
+    --dpi) [ $# -ge 2 ] || usage; dpi=$2; shift 2 ;;
+    --arguments) arguments=yes; shift ;;
     --*) usage ;;
     *) break ;;
   esac
@@ -47,12 +57,40 @@ if [ -n "$file_name" ]; then
 fi
 
 window_title="Vaardigheidstest"
-client_width=620
-client_height=579
+# The design's client size and the logo's box (left, top) grow by the measured
+# height of the scaled window font ÷ 13: at 120 dpi the 14-pixel font measures
+# 17, at 144 dpi the 17-pixel font measures 21. The 199 rows of the logo show
+# as far as the text area below it begins (row 192 at 96 dpi).
+case ${dpi:-96} in
+  96) client_width=620 client_height=579 logo_left=152 logo_rows=192 ;;
+  120) client_width=811 client_height=757 logo_left=199 logo_rows=199 ;;   # 620·17/13, 579·17/13, 152·17/13
+  144) client_width=1002 client_height=935 logo_left=246 logo_rows=199 ;;  # 620·21/13, 579·21/13, 152·21/13
+  *) usage ;;
+esac
+logo_top=0
 
 start_xvfb "$screen"
+if [ -n "$dpi" ]; then
+  command -v xrdb >/dev/null || { echo "SKIP: xrdb is not installed" >&2; exit 77; }
+  echo "Xft.dpi: $dpi" | xrdb -merge -nocpp
+fi
 if [ "$window_manager" = yes ]; then start_window_manager; fi
-start_program "$program"
+if [ "$arguments" = yes ]; then
+  [ -x /usr/bin/import ] || { echo "SKIP: ImageMagick is not installed" >&2; exit 77; }
+  # The window as it starts without arguments, to compare with.
+  start_program "$program"
+  wait_window "$window_title"
+  save_screenshot "$WINDOW_ID" "$SMOKE_TMP/without-arguments.png"
+  reference_geometry=$(window_geometry "$WINDOW_ID")
+  close_window_and_expect_status "$WINDOW_ID" 0 5
+  # A style sheet that would paint the window red, a place and size of Qt's
+  # own, another style, right-to-left layout and a file to open.
+  printf 'QWidget { background: red; }\n' >"$SMOKE_TMP/red.qss"
+  start_program "$program" -stylesheet "$SMOKE_TMP/red.qss" -qwindowgeometry 300x200+5+5 -style fusion \
+    -reverse "$SMOKE_TMP/answers.txt"
+else
+  start_program "$program"
+fi
 wait_window "$window_title"
 echo "ok: window $WINDOW_ID titled \"$window_title\" on $DISPLAY"
 
@@ -60,10 +98,25 @@ picture_name=smoke-intro
 if [ -n "$file_name" ]; then picture_name+="-$file_name"; fi
 if [ "$screen" != 1280x1024 ]; then picture_name+="-$screen"; fi
 if [ "$window_manager" = yes ]; then picture_name+="-framed"; fi
+if [ -n "$dpi" ]; then picture_name+="-${dpi}dpi"; fi
+if [ "$arguments" = yes ]; then picture_name+="-arguments"; fi
 picture="$out_dir/$picture_name.png"
 if [ -x /usr/bin/import ] && [ -x /usr/bin/convert ]; then
   save_screenshot "$WINDOW_ID" "$picture"
   echo "ok: intro screen saved as $picture"
+  if [ "$arguments" = yes ]; then
+    expect_equal "client area's place and size with arguments" "$(window_geometry "$WINDOW_ID")" "$reference_geometry"
+    expect_equal "pixels differing from the window started without arguments" \
+      "$(/usr/bin/compare -metric AE "$SMOKE_TMP/without-arguments.png" "$picture" null: 2>&1 || true)" 0
+  fi
+  # The logo at its natural size, unscaled, at the top-left corner of its
+  # scaled box: its pixels as the embedded picture decodes (JPEG decoders
+  # may differ by a step or two).
+  logo_width=$(/usr/bin/identify -format '%w' "$here/../../resources/logo.jpg")
+  /usr/bin/convert "$picture" -crop "${logo_width}x${logo_rows}+${logo_left}+${logo_top}" +repage "$SMOKE_TMP/logo.png"
+  /usr/bin/convert "$here/../../resources/logo.jpg" -crop "${logo_width}x${logo_rows}+0+0" +repage "$SMOKE_TMP/embedded.png"
+  logo_difference=$(/usr/bin/compare -metric AE -fuzz 3% "$SMOKE_TMP/embedded.png" "$SMOKE_TMP/logo.png" null: 2>&1 || true)
+  expect_equal "logo pixels differing from the embedded picture at ${logo_left},${logo_top}" "$logo_difference" 0
 else
   echo "note: ImageMagick is not installed, no picture of the intro screen" >&2
 fi

@@ -7,7 +7,9 @@
 #   start_xvfb [WIDTHxHEIGHT]    a new server on a free display; sets DISPLAY
 #   start_program PROGRAM [ARG]  the program on that display; sets PROGRAM_PID
 #   wait_window TITLE [MS]       sets WINDOW_ID to the program's mapped window
-#   save_screenshot ID FILE      the window's pixels, once it has painted
+#   save_screenshot ID FILE [BEFORE]
+#                                the window's pixels, once it has painted (and
+#                                differs clearly from the picture BEFORE)
 #   close_window_and_expect_status ID STATUS [SECONDS]
 #                                closes it as a window manager's close button
 #                                does and checks that the program ends with STATUS
@@ -90,7 +92,9 @@ start_xvfb() {
   # tests running side by side can race for one.
   local log="$SMOKE_TMP/xvfb.log" number_file="$SMOKE_TMP/xvfb.display" _
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+  # -noreset: what a test puts on the server (X resources, a keyboard layout)
+  # stays when the last client disconnects.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then
@@ -206,24 +210,26 @@ _grab() {
   /usr/bin/import -silent -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
 }
 
-_pixels_digest() {
-  /usr/bin/convert "$1" -depth 8 rgb:- | md5sum
-}
+# How many pixels must differ for a picture to show another screen: more than
+# a blinking cursor or a focus frame changes.
+SCREEN_CHANGE_PIXELS=1000
 
-# Saves the window's picture once it shows more than one colour and two grabs
-# in a row agree; a window that never gets that far still has its last grab
-# saved, so the picture shows what went wrong.
+# Saves the window's picture once it shows more than one colour and, given a
+# picture BEFORE, once it differs from that one by more than
+# SCREEN_CHANGE_PIXELS: the screen the keys led to. After 20 s the last grab is
+# saved all the same, so the picture shows what went wrong.
 save_screenshot() {
-  local window=$1 file=$2 geometry grab="$SMOKE_TMP/grab.png" previous="" digest _
+  local window=$1 file=$2 before=${3:-} geometry grab="$SMOKE_TMP/grab.png" deadline=$((SECONDS + 20)) changed
   geometry=$(window_geometry "$window")
-  for _ in $(seq 30); do
+  while :; do
     _grab "$geometry" "$grab" || smoke_fail "ImageMagick import could not grab the screen"
-    digest=$(_pixels_digest "$grab")
-    if [ "$(/usr/bin/convert "$grab" -format %k info:)" -gt 1 ] && [ "$digest" = "$previous" ]; then
-      break
+    if [ "$(/usr/bin/convert "$grab" -format %k info:)" -gt 1 ]; then
+      [ -n "$before" ] || break
+      changed=$(/usr/bin/compare -metric AE "$before" "$grab" null: 2>&1 || true)
+      [ "${changed%%.*}" -le "$SCREEN_CHANGE_PIXELS" ] 2>/dev/null || break
     fi
-    previous=$digest
-    sleep 0.2
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
   done
   mv -f "$grab" "$file.tmp$$" && mv -f "$file.tmp$$" "$file"
   [ "$(/usr/bin/convert "$file" -format %k info:)" -gt 1 ] || smoke_fail "the window was never painted: $file is one plain colour"

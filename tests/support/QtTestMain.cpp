@@ -1,7 +1,6 @@
-// main() of the tests that need widgets: Qt's offscreen platform, the
-// program's own look (style, palette, font), then every test.
-#include <QApplication>
-
+// main() of the tests that need widgets: Qt's offscreen platform, then the
+// program's own start-up (density rule, style, palette, font, Qt's texts in
+// the system's language), then every test.
 #include <gtest/gtest.h>
 
 #include "TApplication.h"
@@ -9,8 +8,6 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setDesktopSettingsAware(false);
-  QApplication app(argc, argv);
-  ApplyProgramLook(app);
+  TApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-class QWindow;
+#include "Typing.h"
 
 class TForm;
 
@@ -33,6 +33,3 @@ QWidget* KeyTarget();
 bool PressHeldKey(Qt::Key key, bool autoRepeat, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                   const QString& text = {});
 void ReleaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
-
-// Types the text into the window, one key click per character.
-void TypeText(QWindow* window, const QString& text);

@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr double kMsPerDay = 86'400'000.0;
 
-double DaysFromMs(double milliseconds) { return milliseconds / kMsPerDay; }
+double DaysFromMs(double milliseconds) { return milliseconds / kMillisecondsPerDay; }
 
 struct DurationCase {
   const char* what;
@@ -31,7 +30,7 @@ TEST(DecodeElapsed, SplitsTheTimeWithinADay) {
       {"a whole day", 24 * hour, "0 uur  0 min  0 sec", 0, 0, 0, 0},
       {"25 h 10 min", 25 * hour + 10 * minute, "1 uur  10 min  0 sec", 1, 10, 0, 0},
       {"end 90 s before the start", -90 * second, "0 uur  1 min  30 sec", 0, 1, 30, 0},
-      {"a million days and 1 h 2 min 3 s", 1e6 * kMsPerDay + hour + 2 * minute + 3 * second,
+      {"a million days and 1 h 2 min 3 s", 1e6 * kMillisecondsPerDay + hour + 2 * minute + 3 * second,
        "1 uur  2 min  3 sec", 1, 2, 3, 0},
   };
   for (const DurationCase& c : cases) {
@@ -65,7 +64,7 @@ TEST(DecodeElapsed, AnExactHalfMillisecondGoesToTheEvenNeighbour) {
   for (const HalfCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.milliseconds << " ms");
     const double elapsed = DaysFromMs(c.milliseconds);
-    ASSERT_EQ(elapsed * kMsPerDay, c.milliseconds) << "not an exact half after multiplying";
+    ASSERT_EQ(elapsed * kMillisecondsPerDay, c.milliseconds) << "not an exact half after multiplying";
     TestRun run;
     run.DecodeElapsed(elapsed);
     EXPECT_EQ(run.Milliseconds, c.millis);
@@ -89,7 +88,7 @@ TEST(DecodeElapsed, ANonFiniteElapsedTimeCountsAsZero) {
 
 TEST(DecodeElapsed, AHugeElapsedTimeStaysWithinADay) {
   const double values[] = {1e300, -1e300, 1e15, std::numeric_limits<double>::max(),
-                           -std::numeric_limits<double>::max(), 9.3e18 / kMsPerDay};
+                           -std::numeric_limits<double>::max(), 9.3e18 / kMillisecondsPerDay};
   for (const double elapsed : values) {
     SCOPED_TRACE(elapsed);
     TestRun run;

@@ -242,7 +242,7 @@ void RunPass(TestRun& run, const std::array<Answer, 9>& answers) {
     }
     EXPECT_EQ(run.ErrorCount, failures);
   }
-  run.FinishRun(45000.5 + 205'600 / 86'400'000.0);
+  run.FinishRun(45000.5 + 205'600 / kMillisecondsPerDay);
   run.DecodeElapsed(run.Elapsed);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     EXPECT_EQ(run.ErrorLines[i + 1], answers[i].line) << "line " << i + 1;

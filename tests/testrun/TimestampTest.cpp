@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kMsPerDay = 86'400'000.0;
-
 struct EncodeCase {
   int year, month, day, hour, minute, second, millisecond;
   double expected;
@@ -24,8 +22,8 @@ TEST(EncodeTimestamp, CountsDaysFromDayZeroAndTheTimeAsFraction) {
       {1900, 3, 1, 0, 0, 0, 0, 61.0},
       {2000, 1, 1, 0, 0, 0, 0, 36526.0},
       {2024, 2, 29, 6, 0, 0, 0, 45351.25},
-      {1899, 12, 30, 0, 0, 0, 1, 1 / kMsPerDay},
-      {2000, 1, 1, 23, 59, 59, 999, 36526.0 + 86'399'999 / kMsPerDay},
+      {1899, 12, 30, 0, 0, 0, 1, 1 / kMillisecondsPerDay},
+      {2000, 1, 1, 23, 59, 59, 999, 36526.0 + 86'399'999 / kMillisecondsPerDay},
   };
   for (const EncodeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << '-' << c.month << '-' << c.day << ' ' << c.hour << ':'
@@ -63,6 +61,29 @@ TEST(EncodeTimestamp, DifferencesGiveTheDurationOfARun) {
   }
 }
 
+// The wall clock is set back an hour (the end of summer time, or a correction)
+// 90 seconds into a run that takes another 60: the run still lasts 150 seconds.
+TEST(RunClock, AWallClockSetBackDuringARunChangesNothing) {
+  using namespace std::chrono_literals;
+  Timestamp wall = EncodeTimestamp(2024, 10, 27, 2, 59, 0, 0);
+  std::chrono::steady_clock::time_point steady{1000h};
+  const RunClock clock([&] { return wall; }, [&] { return steady; });
+
+  TestRun run;
+  run.StartRun(clock.Now());
+  steady += 90s;
+  wall = EncodeTimestamp(2024, 10, 27, 2, 0, 30, 0);
+  const Timestamp afterTheChange = clock.Now();
+  steady += 60s;
+  wall += 60'000 / kMillisecondsPerDay;
+  run.FinishRun(clock.Now());
+  run.DecodeElapsed(run.Elapsed);
+
+  EXPECT_EQ(run.StartTime, EncodeTimestamp(2024, 10, 27, 2, 59, 0, 0));
+  EXPECT_DOUBLE_EQ(afterTheChange, EncodeTimestamp(2024, 10, 27, 3, 0, 30, 0));
+  EXPECT_EQ(run.DurationText(), "0 uur  2 min  30 sec");
+}
+
 TEST(CurrentLocalTime, IsTodayWithinTheLargestTimeZoneOffset) {
   using namespace std::chrono;
   const auto utcDays = duration<double, days::period>(system_clock::now().time_since_epoch()).count();
@@ -73,7 +94,7 @@ TEST(CurrentLocalTime, IsTodayWithinTheLargestTimeZoneOffset) {
 TEST(CurrentLocalTime, MeasuresASleep) {
   const Timestamp before = CurrentLocalTime();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const double elapsedMs = (CurrentLocalTime() - before) * kMsPerDay;
+  const double elapsedMs = (CurrentLocalTime() - before) * kMillisecondsPerDay;
   // Timestamps of today resolve to about a microsecond.
   EXPECT_GE(elapsedMs, 50.0 - 0.002);
   EXPECT_LT(elapsedMs, 2000.0);

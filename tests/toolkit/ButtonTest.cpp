@@ -2,6 +2,8 @@
 // on every repeat, the space bar clicks on release, and no button is a
 // default button.
 #include <QApplication>
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ class ButtonWindow : public testing::Test {
   }
 
   void ShowWithFocusOnButton() {
-    ShowAndActivate(form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
     button->setFocus();
   }
 
@@ -135,6 +137,32 @@ TEST_F(ButtonWindow, EscapeClicksNothing) {
   QTest::keyClick(Window(), Qt::Key_Escape);
   QTest::keyRelease(Window(), Qt::Key_Space);
   EXPECT_EQ(clicks, 0);
+}
+
+// The focused button wears the outline the classic controls give the default
+// button, a dark frame round a bevel one pixel smaller: pixel for pixel a
+// focused Qt default button in a dialog, unlike a plain focused Qt button.
+TEST_F(ButtonWindow, FocusedButtonWearsTheDefaultButtonOutline) {
+  const auto qtButton = [this](bool markedDefault) {
+    auto* plain = new QPushButton(QString::fromStdString(button->Caption()), &form);
+    plain->setGeometry(210, 10, button->width(), button->height());
+    plain->setFont(button->font());
+    plain->setAutoDefault(markedDefault);
+    plain->setDefault(markedDefault);
+    return plain;
+  };
+  QPushButton* marked = qtButton(true);
+  QPushButton* unmarked = qtButton(false);
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  const auto focusedPicture = [](QWidget* control) {
+    control->setFocus();
+    return control->grab().toImage();
+  };
+
+  const QImage ours = focusedPicture(button);
+
+  EXPECT_EQ(ours, focusedPicture(marked));
+  EXPECT_NE(ours, focusedPicture(unmarked));
 }
 
 TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {

@@ -1,6 +1,7 @@
 // The one-line text field: no length limit, and its whole text selected
 // whenever the focus comes into it from elsewhere except by a click.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,18 @@ class FocusArrival : public EditWindow, public testing::WithParamInterface<Arriv
   void FocusAfter() { after->setFocus(); }
   void ByProgram() { edit->setFocus(); }
   void Click() { QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2)); }
+  // The participant clicks into the field, opens its context menu and closes
+  // it again with Escape: the focus comes back from the menu.
+  void ContextMenuClosed() {
+    Click();
+    const QPoint at(4, edit->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
   void ReactivateWithNoControlFocused() {
     before->hide();  // the focused control: afterwards none has the focus
     ASSERT_EQ(form.ActiveControl(), nullptr);
@@ -128,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         Arrival{"Program", [](FocusArrival& t) { t.ByProgram(); }, true},
         Arrival{"WindowReactivatedWithNoControlFocused", [](FocusArrival& t) { t.ReactivateWithNoControlFocused(); },
                 true},
-        Arrival{"Click", [](FocusArrival& t) { t.Click(); }, false}),
+        Arrival{"Click", [](FocusArrival& t) { t.Click(); }, false},
+        Arrival{"BackFromTheContextMenu", [](FocusArrival& t) { t.ContextMenuClosed(); }, false}),
     [](const testing::TestParamInfo<Arrival>& info) { return std::string(info.param.how); });
 
 TEST_F(EditWindow, ClickPutsTheCursorWhereClickedWithoutSelecting) {

@@ -135,7 +135,12 @@ TEST_F(ActivationWindow, ActivationWithNoTabStopShownFocusesNoControl) {
   EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
+// Only a real display exposes a window before activating it; the offscreen
+// platform activates first, so there this cannot fail (toolkit.xcb.activation
+// runs it on an X server).
 TEST_F(ActivationWindow, NothingIsPaintedBeforeTheFirstActivationRan) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    GTEST_SKIP() << "the offscreen platform activates a window before it exposes it";
   PaintCounter counter;
   for (QWidget* widget : std::vector<QWidget*>{&form, label, edit, memo, memo->viewport(), start})
     widget->installEventFilter(&counter);

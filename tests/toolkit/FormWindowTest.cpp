@@ -1,11 +1,13 @@
 // The window itself: title bar buttons, colour, and its place on the desktop
 // when first shown.
+#include <QApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -45,29 +47,33 @@ TEST(Form, BareClientAreaShowsTheButtonFaceColour) {
 struct Centring {
   const char* what;
   QSize client;
+  QPoint outerCorner;
 };
 
 void PrintTo(const Centring& centring, std::ostream* out) { *out << centring.what; }
 
 class FormCentring : public testing::TestWithParam<Centring> {};
 
-// Left and top: (desktop − outer window size) ÷ 2, truncated, never negative.
+// On the offscreen desktop of 800 × 800 with a frame of 2 pixels each side:
+// left and top are (desktop − outer window size) ÷ 2, truncated, never negative.
 TEST_P(FormCentring, FirstShowCentresTheOuterWindowOnTheDesktop) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
   TForm form;
   form.SetClientSize(GetParam().client.width(), GetParam().client.height());
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
 
-  const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-  const QRect frame = form.frameGeometry();
   EXPECT_EQ(form.size(), GetParam().client);
-  EXPECT_EQ(frame.topLeft(), QPoint(std::max(0, (desktop.width() - frame.width()) / 2),
-                                    std::max(0, (desktop.height() - frame.height()) / 2)));
+  ASSERT_EQ(form.frameGeometry().size(), GetParam().client + QSize(4, 4));
+  EXPECT_EQ(form.frameGeometry().topLeft(), GetParam().outerCorner);
 }
 
+// (800 − 624) ÷ 2 = 88, (800 − 583) ÷ 2 = 108.5; (800 − 305) ÷ 2 = 247.5,
+// (800 − 205) ÷ 2 = 297.5; (800 − 304) ÷ 2 = 248.
 INSTANTIATE_TEST_SUITE_P(Sizes, FormCentring,
-                         testing::Values(Centring{"Design", QSize(620, 579)}, Centring{"OddSize", QSize(301, 201)},
-                                         Centring{"WiderThanTheDesktop", QSize(2000, 300)},
-                                         Centring{"LargerThanTheDesktop", QSize(2000, 1500)}),
+                         testing::Values(Centring{"Design", QSize(620, 579), QPoint(88, 108)},
+                                         Centring{"OddSize", QSize(301, 201), QPoint(247, 297)},
+                                         Centring{"WiderThanTheDesktop", QSize(2000, 300), QPoint(0, 248)},
+                                         Centring{"LargerThanTheDesktop", QSize(2000, 1500), QPoint(0, 0)}),
                          [](const testing::TestParamInfo<Centring>& info) { return std::string(info.param.what); });
 
 TEST(Form, CentresOnlyWhenFirstShown) {
@@ -82,11 +88,61 @@ TEST(Form, CentresOnlyWhenFirstShown) {
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(5, 7));
 }
 
+// A shortcut set to start the program minimised: the window is there, on the
+// taskbar, but the window the participant was using stays active. The
+// offscreen platform activates every window it shows, so the activation is
+// checked on a real display (toolkit.xcb.activation).
+TEST(StartupShow, MinimisedStartLeavesTheActivationWhereItWas) {
+  OtherWindow other;
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  TForm form;
+  form.SetClientSize(300, 200);
+  int firstActivations = 0;
+  form.OnFirstActivation = [&] { ++firstActivations; };
+
+  form.ShowAsRequested(StartupShow::MinimizedWithoutActivation);
+  QApplication::processEvents();
+
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.isMinimized());
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    GTEST_SKIP() << "the offscreen platform activates every window it shows";
+  EXPECT_FALSE(form.isActiveWindow());
+  EXPECT_EQ(firstActivations, 0);
+}
+
+TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
+  TForm form;
+  form.SetClientSize(300, 200);
+
+  form.ShowAsRequested(StartupShow::Maximized);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(form.isMaximized());
+  EXPECT_EQ(form.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// Title bar and taskbar show the icon the window was handed once it has been
+// activated.
+TEST(Form, PutsUpItsIconAtTheFirstActivation) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  const QIcon icon(picture);
+  TForm form;
+  form.SetClientSize(300, 200);
+  form.SetIcon(icon);
+
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  EXPECT_EQ(form.windowIcon().cacheKey(), icon.cacheKey());
+  EXPECT_EQ(form.windowHandle()->icon().cacheKey(), icon.cacheKey());
+}
+
 TEST(Form, DesignFontAtTheDesignDensityScalesNothing) {
   TForm form;
   ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
 
-  form.SetDesignFont(11);
+  form.SetDesignFont(PixelDensity::kDesignFontPixels);
 
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_FALSE(form.Density().Scales());

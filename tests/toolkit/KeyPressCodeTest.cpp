@@ -98,6 +98,8 @@ const Key kKeys[] = {
     {"Shift_alone", Qt::Key_Shift, kShift, std::nullopt, std::nullopt},
     {"Ctrl_alone", Qt::Key_Control, kCtrl, std::nullopt, std::nullopt},
     {"Alt_A", Qt::Key_A, kAlt, std::nullopt, std::nullopt},
+    // Ctrl+Alt is AltGr only where it types a printable character.
+    {"Ctrl_Alt_Enter", Qt::Key_Return, kCtrl | kAlt, std::nullopt, std::nullopt},
     {"Left", Qt::Key_Left, kNone, std::nullopt, std::nullopt},
     {"Right", Qt::Key_Right, kNone, std::nullopt, std::nullopt},
     {"Up", Qt::Key_Up, kNone, std::nullopt, std::nullopt},
@@ -111,6 +113,19 @@ const Key kKeys[] = {
     {"PageDown", Qt::Key_PageDown, kNone, std::nullopt, std::nullopt},
     {"F1", Qt::Key_F1, kNone, std::nullopt, std::nullopt},
     {"F5", Qt::Key_F5, kNone, std::nullopt, std::nullopt},
+};
+
+// Counts the key presses that reach the window: those a control left to its
+// parent.
+class KeyPressCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++presses;
+    return false;
+  }
 };
 
 // The text control under test, focused, with a button after it in the tab
@@ -146,10 +161,11 @@ class KeyPressWindow {
     next_ = new TButton(&form_);
     next_->setGeometry(10, 250, 100, 25);
     next_->TabOrder = 1;
+    form_.installEventFilter(&keysLeftToTheWindow_);
   }
 
   void ShowWithCursorInText() {
-    ShowAndActivate(form_);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form_));
     Control()->setFocus();
     PlaceCursor(5);
     codes_.clear();
@@ -180,6 +196,7 @@ class KeyPressWindow {
   std::optional<std::uint8_t> replaceWith;
   const std::vector<int>& Codes() const { return codes_; }
   std::optional<EditorState> stateWhenFired;
+  int KeysLeftToTheWindow() const { return keysLeftToTheWindow_.presses; }
 
  private:
   void Record(std::uint8_t& key) {
@@ -195,6 +212,7 @@ class KeyPressWindow {
   QLineEdit* plainEdit_ = nullptr;
   TButton* next_ = nullptr;
   std::vector<int> codes_;
+  KeyPressCounter keysLeftToTheWindow_;
 };
 
 std::vector<int> Fired(const Key& key) {
@@ -288,6 +306,28 @@ TEST_P(KeyPressOfField, ReplacedCodeReachesTheControlAsThatCharacter) {
 
     EXPECT_EQ(window.State().text, QString(before).insert(5, replacement.inserted));
     EXPECT_EQ(window.State().cursor, 6);
+  }
+}
+
+// A discarded key is used up where it was typed; a replaced one is taken or
+// left to the window as the control treats the character it became.
+TEST_P(KeyPressOfField, OnlyAKeyTheControlCannotTakeGoesOnToTheWindow) {
+  struct Handling {
+    const char* what;
+    std::optional<std::uint8_t> replaceWith;
+    bool taken;
+  };
+  for (const Handling& handling : {Handling{"kept", std::nullopt, true}, Handling{"discarded", 0, true},
+                                   Handling{"replaced by a letter", 98, true},
+                                   Handling{"replaced by the Escape character", 27, false}}) {
+    SCOPED_TRACE(handling.what);
+    KeyPressWindow window(GetParam());
+    ASSERT_NO_FATAL_FAILURE(window.ShowWithCursorInText());
+    window.replaceWith = handling.replaceWith;
+
+    EXPECT_EQ(PressHeldKey(Qt::Key_X, false, Qt::NoModifier, QStringLiteral("x")), handling.taken);
+    EXPECT_EQ(window.KeysLeftToTheWindow(), handling.taken ? 0 : 1);
+    EXPECT_EQ(window.Codes(), std::vector<int>{120});
   }
 }
 

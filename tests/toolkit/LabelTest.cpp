@@ -50,6 +50,27 @@ TEST(Label, ShrinksAgainForAShorterText) {
   EXPECT_EQ(label->pos(), QPoint(32, 30));
 }
 
+// Only as much of a caption as a screen can show is measured: a longer one is
+// as wide as its first kMostCharactersShown characters, and wider than fewer.
+TEST(Label, LongCaptionIsMeasuredAsFarAsAScreenCanShowIt) {
+  constexpr qsizetype kShown = TLabel::kMostCharactersShown;
+  const QString pattern = QString::fromUtf8("Haal de vauten uit deze sin, é č ë. ");
+  QString text;
+  while (text.size() < kShown + 100) text += pattern;
+  TForm form;
+  const auto widthOf = [&](qsizetype length) {
+    auto* label = new TLabel(&form);
+    TControl::SetFontPixels(*label, 16);
+    label->SetCaption(text.left(length).toStdString());
+    return label->width();
+  };
+
+  const int width = widthOf(text.size());
+
+  EXPECT_EQ(width, widthOf(kShown));
+  EXPECT_GT(width, widthOf(kShown - 1));
+}
+
 TEST(Label, EmptyLabelIsAsWideAsOneSpace) {
   struct Empty {
     int fontPixels;

@@ -25,7 +25,7 @@ class MemoWindow : public testing::Test {
   }
 
   void ShowWithFocusInMemo() {
-    ShowAndActivate(form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
     memo->setFocus();
   }
 

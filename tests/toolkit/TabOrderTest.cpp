@@ -66,7 +66,7 @@ class TabWindow : public testing::Test {
   }
 
   void ShowWithNoControlFocused() {
-    ShowAndActivate(form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
     form.setFocus();
     ASSERT_EQ(form.ActiveControl(), nullptr);
   }

@@ -16,6 +16,8 @@ TEST(Windows1252Code, OfCharacters) {
                          Row{U'‘', 145}, Row{U'’', 146}, Row{U'–', 150}, Row{U'™', 153}, Row{U'ž', 158},
                          Row{U'Ÿ', 159},
                          // Not in the code page: a question mark, never the low byte.
+                         // C1 control characters: not in the code page either.
+                         Row{U'\u0080', 63}, Row{U'\u0081', 63}, Row{U'\u008D', 63}, Row{U'\u009F', 63},
                          Row{U'č', 63}, Row{U'Ā', 63}, Row{U'\u0141', 63}, Row{U'\u2000', 63},
                          Row{U'\U0001F600', 63}}) {
     SCOPED_TRACE(static_cast<std::uint32_t>(row.character));

@@ -94,23 +94,11 @@ std::vector<ExpectedControl> ExpectedControls() {
   return rows;
 }
 
-std::string KindOf(QObject* control) {
-  if (dynamic_cast<TImage*>(control)) return "TImage";
-  if (dynamic_cast<TMemo*>(control)) return "TMemo";
-  if (dynamic_cast<TPanel*>(control)) return "TPanel";
-  if (dynamic_cast<TLabel*>(control)) return "TLabel";
-  if (dynamic_cast<TEdit*>(control)) return "TEdit";
-  if (dynamic_cast<TRadioButton*>(control)) return "TRadioButton";
-  if (dynamic_cast<TButton*>(control)) return "TButton";
-  if (dynamic_cast<TCheckBox*>(control)) return "TCheckBox";
-  return "?";
-}
-
 // Every widget the program made itself, in creation order.
 std::vector<QWidget*> ControlsInCreationOrder(QWidget& parent) {
   std::vector<QWidget*> controls;
   for (QObject* child : parent.children()) {
-    if (!dynamic_cast<TControl*>(child)) continue;
+    if (!qobject_cast<TControl*>(child)) continue;
     auto* widget = qobject_cast<QWidget*>(child);
     controls.push_back(widget);
     for (QWidget* grandchild : ControlsInCreationOrder(*widget)) controls.push_back(grandchild);
@@ -130,7 +118,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     QWidget* control = actual[i];
     SCOPED_TRACE(row.name);
     EXPECT_EQ(control->objectName().toStdString(), row.name);
-    EXPECT_EQ(KindOf(control), row.kind);
+    EXPECT_EQ(control->metaObject()->className(), row.kind);
     EXPECT_EQ(control->parentWidget() == form.get() ? "-" : control->parentWidget()->objectName().toStdString(),
               row.parent);
     EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
@@ -138,13 +126,13 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
       EXPECT_EQ(control->font().pixelSize(), std::stoi(row.font));
     }
     EXPECT_EQ(control->font().family(), QApplication::font().family());
-    if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+    if (auto* box = qobject_cast<TCheckBox*>(control)) {
       EXPECT_EQ(box->Checked(), row.checked == 1);
     }
-    if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
+    if (auto* radio = qobject_cast<TRadioButton*>(control)) {
       EXPECT_FALSE(radio->Checked());
     }
-    const int tabOrder = dynamic_cast<TControl*>(control)->TabOrder;
+    const int tabOrder = qobject_cast<TControl*>(control)->TabOrder;
     EXPECT_EQ(tabOrder < 0 ? "-" : std::to_string(tabOrder), row.tabOrder);
     EXPECT_EQ(control->isVisible(), row.shown == 1);
   }
@@ -200,7 +188,7 @@ TEST_F(WindowTest, TextsAreExact) {
     // What a screen reader (and the participant) gets: name or value.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr);
-    const bool field = dynamic_cast<TEdit*>(control) != nullptr;
+    const bool field = qobject_cast<TEdit*>(control) != nullptr;
     EXPECT_EQ(accessible->text(field ? QAccessible::Value : QAccessible::Name).toStdString(), text);
   }
 }
@@ -238,6 +226,7 @@ TEST_F(WindowTest, StartsOnTheIntroWithTheStartButtonFocused) {
   EXPECT_TRUE(form->Image1->isVisible());
   EXPECT_EQ(Focused(), form->Button5);
   EXPECT_EQ(form->Image1->Picture().size(), QSize(320, 199));
+  EXPECT_EQ(form->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
   for (const std::string& line : ::Run.ErrorLines) EXPECT_EQ(line, "");
 }
 
@@ -259,7 +248,7 @@ TEST_F(WindowTest, ActivationPreparesTheIntroOnlyOnce) {
   Key(Qt::Key_Return);
   ASSERT_EQ(Screen(), "check 1");
   ::Run.ErrorLines[1] = "1: U drukte niet op Enter";
-  SwitchAwayAndBack();
+  ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
   EXPECT_EQ(Screen(), "check 1");
   EXPECT_EQ(Focused(), form->Memo2);
   EXPECT_EQ(::Run.ErrorLines[1], "1: U drukte niet op Enter");

@@ -1,20 +1,20 @@
 // Whole runs and single steps through the window, as a participant takes them.
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "WindowFixture.h"
 
 namespace {
 
-constexpr double kMillisecondsPerDay = 86'400'000.0;
-
 std::vector<std::string> ErrorRows(const TForm1& form) {
   std::vector<std::string> rows;
-  for (TLabel* row : {form.Label20, form.Label21, form.Label22, form.Label23, form.Label24,
-                      form.Label25, form.Label26, form.Label27, form.Label28})
+  for (TLabel* row : form.ErrorRows())
     rows.push_back(row->isVisible() ? row->Caption() : "<hidden>");
   return rows;
 }
@@ -34,7 +34,7 @@ const std::vector<std::string> kAllWrongLines = {
 
 TEST_F(WindowTest, PerfectRunShowsNoErrorsTheDurationAndNineBlankRows) {
   const Timestamp start = now;
-  AnswerRightUpTo("check 9");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 9"));
   now = start + (3'723'000 + 400) / kMillisecondsPerDay;  // 1 h 2 min 3.4 s later
   Key(Qt::Key_Tab);
   Type("Haal de fouten uit deze zin");
@@ -91,7 +91,7 @@ class ArrivalKeyTest : public WindowTest, public ::testing::WithParamInterface<A
 
 TEST_P(ArrivalKeyTest, DoesWhatTheScreenPromises) {
   const ArrivalKey& row = GetParam();
-  AnswerRightUpTo(row.screen);
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo(row.screen));
   Key(row.key, row.modifiers);
   EXPECT_EQ(Screen(), row.screenAfter);
   EXPECT_EQ(Focused() ? Focused()->objectName().toStdString() : "", row.focusAfter);
@@ -170,7 +170,7 @@ TEST_F(WindowTest, HeldEnterAnswersChecksOneToSevenAndStopsOnCheckEight) {
 }
 
 TEST_F(WindowTest, CheckSixAnsweredInTheUpperField) {
-  AnswerRightUpTo("check 6");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 6"));
   Key(Qt::Key_Tab);
   ASSERT_EQ(Focused(), form->Edit3);
   Type("VonkaDrel");
@@ -182,7 +182,7 @@ TEST_F(WindowTest, CheckSixAnsweredInTheUpperField) {
 }
 
 TEST_F(WindowTest, CheckSixAnsweredInTheLowerFieldJudgesTheUpperOne) {
-  AnswerRightUpTo("check 6");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 6"));
   Type("iets anders");
   Click(form->Edit3);
   Type("Vonkadrel");
@@ -193,11 +193,22 @@ TEST_F(WindowTest, CheckSixAnsweredInTheLowerFieldJudgesTheUpperOne) {
   EXPECT_EQ(form->Label1->Caption(), "1");
 }
 
-TEST_F(WindowTest, CheckSevenAnnulerenClearsTheChoiceAndKeepsTheFocus) {
-  AnswerRightUpTo("check 7");
-  Click(form->RadioButton2);
-  ASSERT_TRUE(form->RadioButton2->Checked());
-  EXPECT_EQ(Focused(), form->RadioButton2);
+// "Annuleren" after each of the three choices.
+struct Choice {
+  const char* name;
+  TRadioButton* TForm1::*radio;
+};
+
+void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
+
+class AnnulerenTest : public WindowTest, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(AnnulerenTest, ClearsTheChoiceAndKeepsTheFocus) {
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 7"));
+  TRadioButton* chosen = form.get()->*GetParam().radio;
+  Click(chosen);
+  ASSERT_TRUE(chosen->Checked());
+  EXPECT_EQ(Focused(), chosen);
   Key(Qt::Key_Return);  // on a radio button Enter does nothing
   EXPECT_EQ(Screen(), "check 7");
 
@@ -216,8 +227,14 @@ TEST_F(WindowTest, CheckSevenAnnulerenClearsTheChoiceAndKeepsTheFocus) {
   EXPECT_EQ(::Run.ErrorLines[7], "7 U had \"Vogel\" moeten kiezen");
 }
 
+INSTANTIATE_TEST_SUITE_P(EachChoice, AnnulerenTest,
+                         ::testing::Values(Choice{"Zoogdier", &TForm1::RadioButton1},
+                                           Choice{"Vogel", &TForm1::RadioButton2},
+                                           Choice{"Reptiel", &TForm1::RadioButton3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, CheckNineArrivesWithoutFocusAndTypingDoesNothing) {
-  AnswerRightUpTo("check 9");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 9"));
   EXPECT_EQ(Focused(), nullptr);
   Type("xyz");
   Key(Qt::Key_Return);
@@ -226,7 +243,7 @@ TEST_F(WindowTest, CheckNineArrivesWithoutFocusAndTypingDoesNothing) {
 }
 
 TEST_F(WindowTest, CheckNineTabSelectsTheSentenceSoTypingReplacesIt) {
-  AnswerRightUpTo("check 9");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 9"));
   Key(Qt::Key_Tab);
   ASSERT_EQ(Focused(), form->Edit5);
   EXPECT_EQ(form->Edit5->selectedText(), "Haal de vauten uit deze sin");
@@ -235,7 +252,7 @@ TEST_F(WindowTest, CheckNineTabSelectsTheSentenceSoTypingReplacesIt) {
 }
 
 TEST_F(WindowTest, CheckNineClickIntoTheFieldSelectsNothing) {
-  AnswerRightUpTo("check 9");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 9"));
   Click(form->Edit5);
   ASSERT_EQ(Focused(), form->Edit5);
   EXPECT_FALSE(form->Edit5->hasSelectedText());
@@ -244,9 +261,9 @@ TEST_F(WindowTest, CheckNineClickIntoTheFieldSelectsNothing) {
 }
 
 TEST_F(WindowTest, CheckNineSwitchingAwayAndBackFocusesTheSentenceSelected) {
-  AnswerRightUpTo("check 9");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 9"));
   ASSERT_EQ(Focused(), nullptr);
-  SwitchAwayAndBack();
+  ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
   EXPECT_EQ(Focused(), form->Edit5);
   EXPECT_EQ(form->Edit5->selectedText(), "Haal de vauten uit deze sin");
 }
@@ -258,25 +275,22 @@ struct SilentKey {
   Qt::KeyboardModifiers modifiers;
 };
 
-class SilentKeyTest : public WindowTest, public ::testing::WithParamInterface<SilentKey> {};
+class SilentKeyTest : public WindowTest,
+                      public ::testing::WithParamInterface<std::tuple<const char*, SilentKey>> {};
 
 TEST_P(SilentKeyTest, DoesNotEndAKeyCheck) {
-  for (const char* screen : {"check 1", "check 2", "check 3"}) {
-    SCOPED_TRACE(screen);
-    TearDown();
-    SetUp();
-    AnswerRightUpTo(screen);
-    QWidget* memo = Focused();
-    Key(GetParam().key, GetParam().modifiers);
-    EXPECT_EQ(Screen(), screen);
-    EXPECT_EQ(Focused(), memo);
-    EXPECT_EQ(::Run.ErrorCount, 0);
-  }
+  const auto& [screen, key] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo(screen));
+  QWidget* memo = Focused();
+  Key(key.key, key.modifiers);
+  EXPECT_EQ(Screen(), screen);
+  EXPECT_EQ(Focused(), memo);
+  EXPECT_EQ(::Run.ErrorCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     NoCharacter, SilentKeyTest,
-    ::testing::Values(SilentKey{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+    ::testing::Combine(::testing::Values("check 1", "check 2", "check 3"), ::testing::Values(SilentKey{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
                       SilentKey{"Control", Qt::Key_Control, Qt::ControlModifier},
                       SilentKey{"Left", Qt::Key_Left, Qt::NoModifier},
                       SilentKey{"Down", Qt::Key_Down, Qt::NoModifier},
@@ -284,11 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentKey{"Home", Qt::Key_Home, Qt::NoModifier},
                       SilentKey{"F5", Qt::Key_F5, Qt::NoModifier},
                       SilentKey{"AltX", Qt::Key_X, Qt::AltModifier},
-                      SilentKey{"Tab", Qt::Key_Tab, Qt::NoModifier}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      SilentKey{"Tab", Qt::Key_Tab, Qt::NoModifier})),
+    [](const auto& info) {
+      std::string screen = std::get<0>(info.param);
+      std::replace(screen.begin(), screen.end(), ' ', '_');
+      return screen + "_" + std::get<1>(info.param).name;
+    });
 
 TEST_F(WindowTest, ControlCombinationsAndOtherCharactersAnswerKeyChecks) {
-  AnswerRightUpTo("check 1");
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 1"));
   Key(Qt::Key_M, Qt::ControlModifier);  // Ctrl+M is a carriage return too
   EXPECT_EQ(Screen(), "check 2");
   EXPECT_EQ(::Run.ErrorLines[1], "");
@@ -305,7 +323,7 @@ TEST_F(WindowTest, StartButtonIsGoneForGood) {
   EXPECT_EQ(Screen(), "check 1");
   EXPECT_EQ(Focused(), form->Memo2);
   EXPECT_EQ(form->Label1->Caption(), "0");
-  SwitchAwayAndBack();
+  ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
   EXPECT_FALSE(form->Button5->isVisible());
   EXPECT_EQ(Screen(), "check 1");
 }

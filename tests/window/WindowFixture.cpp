@@ -12,7 +12,7 @@ void WindowTest::SetUp() {
   form = std::make_unique<TForm1>();
   Form1 = form.get();
   form->Clock = [this] { return now; };
-  ShowAndActivate(*form);
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(*form));
 }
 
 void WindowTest::TearDown() {
@@ -35,8 +35,8 @@ void WindowTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftBu
 
 void WindowTest::SwitchAwayAndBack() {
   OtherWindow other;
-  other.TakeActivation();
-  Reactivate(*form);
+  ASSERT_NO_FATAL_FAILURE(other.TakeActivation());
+  ASSERT_NO_FATAL_FAILURE(Reactivate(*form));
 }
 
 std::string WindowTest::Screen() const {

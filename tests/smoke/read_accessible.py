@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+"""Reads a program's window through AT-SPI, as a screen reader does.
+
+usage: read_accessible.py WINDOW_TITLE TIMEOUT_SECONDS
+
+Prints "window=<name>" for the frame of that name, then "push button=<name>"
+for every push button in it, in the order the tree holds them. Exit status 1
+when no such window shows within the time.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_window(title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == title:
+                return window
+    return None
+
+
+def push_buttons(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            yield child
+        yield from push_buttons(child)
+
+
+def main():
+    title, timeout = sys.argv[1], float(sys.argv[2])
+    deadline = time.monotonic() + timeout
+    window = find_window(title)
+    while window is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+        window = find_window(title)
+    if window is None:
+        print(f"no window titled {title!r} reachable through AT-SPI", file=sys.stderr)
+        return 1
+    print(f"window={window.name}")
+    for button in push_buttons(window):
+        if button.getState().contains(pyatspi.STATE_SHOWING):
+            print(f"push button={button.name}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
