@@ -49,14 +49,6 @@ TForm1::TForm1() {
   SetClientSize(client.width(), client.height());
   CreateControls();
   BindEvents();
-  // Nothing is painted before the first activation, which hides every screen
-  // but the intro: hidden already, they are not laid out and shown for
-  // nothing at the first show.
-  for (QWidget* screen : LaterScreens()) screen->hide();
-}
-
-std::array<QWidget*, 11> TForm1::LaterScreens() const {
-  return {Memo2, Memo3, Memo4, Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8};
 }
 
 template <class Control>
@@ -103,7 +95,9 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::OnActivate() {
-  for (QWidget* screen : LaterScreens()) screen->hide();
+  for (QWidget* screen : std::initializer_list<QWidget*>{
+           Memo2, Memo3, Memo4, Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8})
+    screen->hide();
   Run.ResetLines();
   Button5->setFocus();
 }

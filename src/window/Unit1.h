@@ -113,8 +113,6 @@ class TForm1 : public TForm {
 
   void CreateControls();
   void BindEvents();
-  // The screens of the test after the intro.
-  std::array<QWidget*, 11> LaterScreens() const;
   template <class Control>
   void Bind(Control* control, KeyHandler handler);
   void Bind(TButton* button, ClickHandler handler);
