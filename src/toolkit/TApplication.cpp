@@ -27,7 +27,6 @@ int& BeforeQtStarts(int& argc) {
 TApplication::TApplication(int&, char** argv)
     : argv_{ProgramName(argv), nullptr}, app_(BeforeQtStarts(argc_), argv_) {
   StartupPhaseDone("app");
-  fonts_.Wait();
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
   if (LoadQtTranslation(qtTexts_)) QCoreApplication::installTranslator(&qtTexts_);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "FontConfigWarmUp.h"
-
 // The application object: Qt's classic "Windows" style and its palette, the
 // window font, Qt's own texts in the system's language; runs the event loop.
 // The program reads no command-line arguments: Qt gets the program's name only.
@@ -18,7 +16,6 @@ class TApplication {
  private:
   int argc_ = 1;
   char* argv_[2];
-  FontConfigWarmUp fonts_;  // before app_: it starts first
   QApplication app_;
   QTranslator qtTexts_;
 };
