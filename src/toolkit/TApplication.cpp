@@ -18,14 +18,12 @@ char* ProgramName(char** argv) {
   return argv && argv[0] ? argv[0] : fallback;
 }
 
-int& BeforeQtStarts(int& argc) {
-  PrepareForQt();
-  return argc;
-}
 }  // namespace
 
-TApplication::TApplication(int&, char** argv)
-    : argv_{ProgramName(argv), nullptr}, app_(BeforeQtStarts(argc_), argv_) {
+TApplication::PreparedForQt::PreparedForQt() { PrepareForQt(); }
+
+TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr}, app_(argc_, argv_) {
+  fonts_.Wait();  // first: from here on the environment may change again
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");

@@ -1,0 +1,7 @@
+#include "FontConfigWarmUp.h"
+
+FontConfigWarmUp::FontConfigWarmUp() = default;
+
+FontConfigWarmUp::~FontConfigWarmUp() = default;
+
+void FontConfigWarmUp::Wait() {}
