@@ -46,7 +46,7 @@ qt_configure=(
   -no-pkg-config -no-icu -no-openssl -no-dbus -no-opengl -no-zstd
   -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
-  -no-feature-concurrent -no-feature-vulkan -no-feature-direct2d
+  -no-feature-concurrent -no-feature-vulkan
   # Debian's source leaves out the wintab headers tablet input needs.
   -no-feature-tabletevent
 )
@@ -91,7 +91,7 @@ build_qt() {
   ensure_deb_src
   "${as_root[@]}" mkdir -p "$cache"
   [ -w "$cache" ] || "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
-  local work
+  # A build cut short leaves nothing behind.
   work=$(mktemp -d "$cache/.qt-build.XXXXXX")
   chmod 755 "$work"  # apt fetches the source as its own user
   trap 'rm -rf "$work"' EXIT

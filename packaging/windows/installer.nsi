@@ -24,6 +24,8 @@ VIAddVersionKey /LANG=1043 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1043 "FileDescription" "${PRODUCT} installatieprogramma"
 VIAddVersionKey /LANG=1043 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1043 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1043 "CompanyName" "Vaardigheidstest-team"
+VIAddVersionKey /LANG=1043 "LegalCopyright" "Vaardigheidstest-team"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"

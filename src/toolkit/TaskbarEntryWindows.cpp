@@ -12,21 +12,38 @@
 #include <QWidget>
 
 #include <windows.h>
+#include <shobjidl.h>
 
 #include "TaskbarEntry.h"
 
 namespace {
 
 constexpr wchar_t kEntryClass[] = L"VaardigheidstestTaskbarEntry";
-// Posted to the entry: minimise it now the program's window has been shown.
-constexpr UINT kMinimizeOnceShown = WM_APP + 1;
+// Posted to the entry: the program's window has been shown; wParam says
+// whether it was asked to start minimised.
+constexpr UINT kProgramWindowShown = WM_APP + 1;
 
 HWND programWindow = nullptr;
 
+// Qt gives a top-level window without a parent of its own no owner each time
+// it shows it, so the entry takes it over once it is shown: as its owner, and
+// in the taskbar, where the window's own button goes.
+void TakeOver(HWND entry) {
+  SetWindowLongPtrW(programWindow, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(entry));
+  ITaskbarList* taskbar = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
+                                 reinterpret_cast<void**>(&taskbar)))) {
+    if (SUCCEEDED(taskbar->HrInit())) taskbar->DeleteTab(programWindow);
+    taskbar->Release();
+  }
+}
+
 LRESULT CALLBACK EntryProcedure(HWND entry, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case kMinimizeOnceShown:
-      ShowWindow(entry, SW_SHOWMINNOACTIVE);
+    case kProgramWindowShown:
+      TakeOver(entry);
+      // Minimised, the owner hides the window it owns until it is restored.
+      if (wParam) ShowWindow(entry, SW_SHOWMINNOACTIVE);
       return 0;
     case WM_SYSCOMMAND:
       // The entry's Close ends the program as the close button does.
@@ -81,17 +98,12 @@ void SetTaskbarEntry(QWidget& window) {
   const HWND entry = CreateEntry(label);
   if (!entry) return;
   programWindow = reinterpret_cast<HWND>(window.winId());
-  // Owned windows have no taskbar button; the owner's button stands for it.
-  SetWindowLongPtrW(programWindow, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(entry));
+  ShowWindow(entry, SW_SHOWNOACTIVATE);
 
-  if (window.windowState() & Qt::WindowMinimized) {
-    // A window owned by another is minimised to the desktop, not the taskbar:
-    // the window is shown normally (nothing is painted before its first
-    // activation) and the entry is minimised, which hides it until restored.
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    ShowWindow(entry, SW_SHOWNOACTIVATE);
-    PostMessageW(entry, kMinimizeOnceShown, 0, 0);
-  } else {
-    ShowWindow(entry, SW_SHOWNOACTIVATE);
-  }
+  const bool minimized = window.windowState() & Qt::WindowMinimized;
+  // A window owned by another is minimised to the desktop, not the taskbar:
+  // the window is shown normally (nothing is painted before its first
+  // activation) and the entry is minimised, which hides it until restored.
+  if (minimized) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  PostMessageW(entry, kProgramWindowShown, minimized, 0);
 }

@@ -1,5 +1,6 @@
 // The window itself: title bar buttons, colour, and its place on the desktop
 // when first shown.
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -59,6 +60,9 @@ TEST_P(FormCentring, FirstShowCentresTheOuterWindowOnTheDesktop) {
 
   const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
   const QRect frame = form.frameGeometry();
+  if (QGuiApplication::platformName() == QLatin1String("windows") &&
+      (frame.width() > desktop.width() || GetParam().client.width() > desktop.width()))
+    GTEST_SKIP() << "Windows keeps a window within the size of the screen (its maximum tracking size)";
   EXPECT_EQ(form.size(), GetParam().client);
   EXPECT_EQ(frame.topLeft(), QPoint(std::max(0, (desktop.width() - frame.width()) / 2),
                                     std::max(0, (desktop.height() - frame.height()) / 2)));

@@ -30,6 +30,8 @@ TEST(TextHeight, OfTheWindowFontAtTheDesignSizes) {
     metricsHeights.push_back(QFontMetrics(WindowFontAt(row.pixels)).height());
   }
   // Qt's own line height is another measure, which the layout must not use.
+  if (QGuiApplication::platformName() == QLatin1String("windows"))
+    GTEST_SKIP() << "Windows' own font metrics give Tahoma the measured heights as its line height too";
   EXPECT_NE(metricsHeights, (std::vector<int>{13, 17, 19, 25, 39}));
 }
 

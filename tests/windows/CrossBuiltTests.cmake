@@ -7,5 +7,3 @@ add_subdirectory(${VAARDIGHEIDSTEST_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_A
 # Not our code: its warnings are not ours to mend.
 target_compile_options(gtest PRIVATE -w)
 target_compile_options(gtest_main PRIVATE -w)
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gtest_main ALIAS gtest_main)

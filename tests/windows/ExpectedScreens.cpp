@@ -60,11 +60,13 @@ void TypeText(QWindow* window, const QString& text) {
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
-  if (argc < 2) {
+  // As Windows passes them, not in the ANSI code page main() has them in.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 2) {
     std::fprintf(stderr, "usage: expected_screens OUT_DIR STEP...\n");
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(arguments[1]);
   TForm1 form;
   Form1 = &form;
   form.ShowAsRequested(StartupShow::Normal);
@@ -73,22 +75,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   QWindow* window = form.windowHandle();
-  for (int step = 2; step < argc; ++step) {
-    const QString text = QString::fromUtf8(argv[step]);
+  for (qsizetype step = 2; step < arguments.size(); ++step) {
+    const QString& text = arguments[step];
     for (const QString& action : text.split(QLatin1Char(';'))) {
       if (action.startsWith(QLatin1String("key "))) {
         if (!PressKey(window, action.mid(4))) {
-          std::fprintf(stderr, "expected_screens: unknown key in \"%s\"\n", argv[step]);
+          std::fprintf(stderr, "expected_screens: unknown key in \"%s\"\n", qPrintable(text));
           return 2;
         }
       } else if (action.startsWith(QLatin1String("type "))) {
         TypeText(window, action.mid(5));
       } else {
-        std::fprintf(stderr, "expected_screens: unknown step \"%s\"\n", argv[step]);
+        std::fprintf(stderr, "expected_screens: unknown step \"%s\"\n", qPrintable(text));
         return 2;
       }
       QApplication::processEvents();
     }
+    std::printf("step %lld count=%s\n", static_cast<long long>(step - 1), form.Label1->Caption().c_str());
     const QString file = out.filePath(QStringLiteral("expected-%1.png").arg(step - 1, 2, 10, QLatin1Char('0')));
     if (!form.grab().save(file)) {
       std::fprintf(stderr, "expected_screens: cannot write %s\n", qPrintable(file));

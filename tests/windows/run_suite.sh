@@ -15,6 +15,8 @@ done
 wine_path=""
 IFS=';' read -ra dirs <<<"$dll_dirs"
 for dir in "${dirs[@]}"; do wine_path+="${wine_path:+;}Z:${dir//\//\\}"; done
-# Windows paths for the platform's options (a screen configuration file).
-platform=${platform//configfile=\//configfile=Z:\/}
-WINEPATH="$wine_path" QT_QPA_PLATFORM="$platform" exec wine "$suite" --gtest_color=no
+
+
+# Wine keeps the caller's QT_ variables from Windows programs: the platform
+# goes on the command line, where Qt takes it before the environment.
+WINEPATH="$wine_path" exec wine "$suite" -platform "$platform" --gtest_color=no

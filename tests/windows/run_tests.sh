@@ -44,5 +44,4 @@ mkdir -p "$WINEPREFIX"
 wineserver --persistent
 wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 
-export WINE_PROBE="$build/tests/windows/win_window_probe.exe"
 ctest --test-dir "$build" --output-on-failure "$@"

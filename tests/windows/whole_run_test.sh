@@ -33,7 +33,9 @@ steps=(
   "type Múlvik Târendo;key Return"                 # check 5, right, accents and all
   "key shift+Tab;type VonkaDrel;key Return"        # check 6, right, in the upper field
   "key Return"                                     # check 7, wrong: nothing chosen
-  "key space;key Tab;key Tab;key Tab;key Tab;key space;key Tab;key Return"  # check 8, right
+  # check 8, right: it arrives with no box focused; the first and the last box
+  # change, then "OK"
+  "key Tab;key space;key Tab;key Tab;key Tab;key Tab;key space;key Tab;key Return"
   "key Tab;type Haal de fouten uit deze zin;key Return"                     # check 9, right
   "key Tab;key Return"                             # result: "Bekijk de fouten"
 )
@@ -71,6 +73,13 @@ for i in "${!expected_lines[@]}"; do
   expect_equal "error line $((i + 1))" "$(sed -n "s/^line$((i + 1))=//p" "$WINE_TMP/expected.values")" \
     "${expected_lines[$i]}"
 done
+
+# The accented letters of check 5 on keys of their own, as on a keyboard that
+# has them: Wine reads the keyboard when the program starts.
+keycodes=$(xmodmap -pk | awk '$2 == "0x0000" || NF == 1 {print $1}' | sort -n | tail -2)
+read -r -d '' first second <<<"$keycodes" || true
+[ -n "$second" ] || wine_fail "no free key codes for the accented letters"
+xmodmap -e "keycode $first = uacute Uacute" -e "keycode $second = acircumflex Acircumflex"
 
 # The real program: the screens it shows as the keys arrive.
 start_windows_program "$program"

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Functions for the tests of the Windows build under Wine. run_tests.sh sets up
 # the X server and the Wine prefix once for all of them and exports
-#   DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES, WINE_PROBE
+#   DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES
+# and ctest gives WINE_PROBE, the path of win_window_probe.exe.
 # Source this file from a bash script under `set -euo pipefail`, then:
 #
 #   wine_test_init               checks the environment; work dir, cleanup on exit
@@ -73,8 +74,12 @@ wine_path_list() {
   echo "$list"
 }
 
+# Its lines end as Windows ends them; the test compares them without the CR.
 winprobe() {
-  wine "$WINE_PROBE" "$@"
+  local status=0
+  wine "$WINE_PROBE" "$@" >"$WINE_TMP/probe.out" || status=$?
+  tr -d '\r' <"$WINE_TMP/probe.out"
+  return "$status"
 }
 
 program_output() {
