@@ -14,6 +14,8 @@
 #include <windows.h>
 #include <shobjidl.h>
 
+#include <utility>
+
 #include "TaskbarEntry.h"
 
 namespace {
@@ -42,8 +44,9 @@ LRESULT CALLBACK EntryProcedure(HWND entry, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case kProgramWindowShown:
       TakeOver(entry);
-      // Minimised, the owner hides the window it owns until it is restored.
-      if (wParam) ShowWindow(entry, SW_SHOWMINNOACTIVE);
+      // Minimised as by its taskbar button, the owner hides the window it owns
+      // until it is restored.
+      if (wParam) DefWindowProcW(entry, WM_SYSCOMMAND, SC_MINIMIZE, 0);
       return 0;
     case WM_SYSCOMMAND:
       // The entry's Close ends the program as the close button does.
@@ -84,9 +87,16 @@ HWND CreateEntry(const QString& label) {
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
   const std::wstring text = label.toStdWString();
-  return CreateWindowExW(0, kEntryClass, text.c_str(),
-                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-                         nullptr, nullptr, instance, nullptr);
+  const HWND entry = CreateWindowExW(0, kEntryClass, text.c_str(),
+                                     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
+                                     0, 0, nullptr, nullptr, instance, nullptr);
+  // The taskbar's size and the small one, each drawn for its size.
+  for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+    const int size = GetSystemMetrics(metric);
+    if (HANDLE sized = LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, size, size, LR_DEFAULTCOLOR))
+      SendMessageW(entry, WM_SETICON, which, reinterpret_cast<LPARAM>(sized));
+  }
+  return entry;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ rm -rf "$WINEPREFIX"
 echo "== Wine prefix $WINEPREFIX (booting once for every test)"
 mkdir -p "$WINEPREFIX"
 # One Wine server for the whole run, instead of one started and stopped per test.
-wineserver --persistent
+wineserver --persistent </dev/null >/dev/null 2>&1
 wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 
 ctest --test-dir "$build" --output-on-failure "$@"
