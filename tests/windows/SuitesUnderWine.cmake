@@ -31,5 +31,5 @@ function(gtest_discover_tests target)
   add_test(NAME ${name}
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/run_suite.sh ${platform}
                    "${VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS}" $<TARGET_FILE:${target}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 endfunction()

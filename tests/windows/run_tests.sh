@@ -33,9 +33,10 @@ unset WAYLAND_DISPLAY
 
 # A new prefix each run: nothing an earlier run installed or set is left.
 # No Mono or Gecko: the program uses neither, and their set-up asks questions.
+# No debugger on a crash either: the test fails at once, it does not hang.
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export WINEARCH=win64
 rm -rf "$WINEPREFIX"
 echo "== Wine prefix $WINEPREFIX (booting once for every test)"
