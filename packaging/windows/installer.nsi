@@ -4,7 +4,9 @@
 ;
 ; scripts/build-windows.sh passes VERSION, ICON, OUT_FILE and the two lists
 ; of files it writes from the program's folder (FILES, UNINSTALL_FILES).
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does,
+; Wine without its 32-bit half included.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include x64.nsh
