@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "FrameExtents.h"
 #include "TForm.h"
 #include "WindowDriving.h"
 
@@ -59,7 +60,9 @@ TEST_P(FormCentring, FirstShowCentresTheOuterWindowOnTheDesktop) {
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
 
   const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-  const QRect frame = form.frameGeometry();
+  // The frame as the platform has put it round the window (on Windows that
+  // can differ from Qt's reckoning by a pixel or two).
+  const QRect frame = form.geometry().marginsAdded(FrameExtents(form));
   if (QGuiApplication::platformName() == QLatin1String("windows") &&
       (frame.width() > desktop.width() || GetParam().client.width() > desktop.width()))
     GTEST_SKIP() << "Windows keeps a window within the size of the screen (its maximum tracking size)";
