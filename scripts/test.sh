@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the normal and the sanitizer build and runs every test in both.
+# Builds the normal and the sanitizer build and runs every test in both, then
+# the Windows build and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -18,3 +19,10 @@ for build in build build-sanitize; do
     tests/packaging/round_trip.sh "$build"
   fi
 done
+
+# Windows: the Qt for Windows (made once, then found in the cache), the
+# program cross-built with its test suites, the zip and the installer; then
+# all of them under Wine on an X server of their own.
+echo "== build-windows"
+scripts/build-windows.sh --tests
+tests/windows/run_tests.sh build-windows

@@ -1,6 +1,7 @@
 // The window itself: title bar buttons, colour, and its place on the desktop
 // when first shown.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -57,6 +58,9 @@ class FormCentring : public testing::TestWithParam<Centring> {};
 // On the offscreen desktop of 800 × 800 with a frame of 2 pixels each side:
 // left and top are (desktop − outer window size) ÷ 2, truncated, never negative.
 TEST_P(FormCentring, FirstShowCentresTheOuterWindowOnTheDesktop) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    GTEST_SKIP() << "the corners below are those of the offscreen desktop and its 2-pixel frame; "
+                    "the real program's centring on Windows is checked under Wine";
   ASSERT_EQ(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
   TForm form;
   form.SetClientSize(GetParam().client.width(), GetParam().client.height());

@@ -1,0 +1,35 @@
+# Cross-built for Windows, a suite's test cases cannot be listed at build time
+# (that means running it, under Wine). Each suite is one test instead, run
+# whole by windows/run_suite.sh under Wine with Qt's windows platform; the X
+# server and the Wine prefix come from windows/run_tests.sh.
+
+# Where Wine finds the libraries the suites load: Qt's and the compiler's.
+set(windows_dll_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(found "${found}" DIRECTORY)
+  list(APPEND windows_dll_dirs "${found}")
+endforeach()
+list(REMOVE_DUPLICATES windows_dll_dirs)
+set(VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS "${windows_dll_dirs}" CACHE INTERNAL "")
+
+function(gtest_discover_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX" "PROPERTIES")
+  set(platform windows)
+  # A suite made for a platform of its own (the offscreen one with a desktop
+  # of two monitors, say) keeps it.
+  list(FIND discover_PROPERTIES ENVIRONMENT at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET discover_PROPERTIES ${at} environment)
+    if(environment MATCHES "QT_QPA_PLATFORM=offscreen:(.+)")
+      set(platform "offscreen:${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(name windows.${discover_TEST_PREFIX}${target})
+  add_test(NAME ${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/run_suite.sh ${platform}
+                   "${VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS}" $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+endfunction()

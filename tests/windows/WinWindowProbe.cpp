@@ -1,0 +1,187 @@
+// win_window_probe: looks at the program's window the way Windows and its
+// taskbar see it, and does what the taskbar button does. Runs under Wine next
+// to the program (same prefix, same display).
+//
+//   win_window_probe wait TITLE SECONDS  waits for a top-level window titled TITLE
+//   win_window_probe geometry TITLE      window and client rectangles, the screen
+//   win_window_probe state TITLE         shown, minimised, maximised, active
+//   win_window_probe taskbar TITLE       the windows that have a taskbar button: label, owner of TITLE
+//   win_window_probe minimize TITLE      a click on the taskbar button of the active window
+//   win_window_probe restore TITLE       a click on the taskbar button of a minimised window
+//   win_window_probe close TITLE         the close button
+//   win_window_probe close-taskbar TITLE Close on the taskbar button's menu
+//
+// Output lines are name=value. Exit status: 0 done, 1 not found, 2 usage.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring Widen(const char* text) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(size > 0 ? size - 1 : 0), L'\0');
+  if (size > 1) MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), size);
+  return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
+  if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, narrow.data(), size, nullptr, nullptr);
+  return narrow;
+}
+
+std::wstring Text(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+struct Search {
+  std::wstring title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<Search*>(parameter);
+  if (Text(window) == search->title && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The program's window: the top-level with that title and a caption (the
+// taskbar entry's own window is captionless to the eye but has the label).
+HWND FindProgramWindow(const std::wstring& title) {
+  Search search{title};
+  EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Where the taskbar puts a button: a shown top-level that is not a tool
+// window and has no owner, or that asks for one (WS_EX_APPWINDOW).
+bool HasTaskbarButton(HWND window) {
+  const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (!IsWindowVisible(window)) return false;
+  if (ex & WS_EX_APPWINDOW) return true;
+  return !(ex & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER);
+}
+
+struct Buttons {
+  DWORD process = 0;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectButtons(HWND window, LPARAM parameter) {
+  auto* buttons = reinterpret_cast<Buttons*>(parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == buttons->process && HasTaskbarButton(window)) buttons->windows.push_back(window);
+  return TRUE;
+}
+
+// The window whose taskbar button stands for the program's window: its own, or
+// the owner's.
+HWND TaskbarWindow(HWND window) {
+  if (HasTaskbarButton(window)) return window;
+  HWND owner = GetWindow(window, GW_OWNER);
+  return owner ? owner : window;
+}
+
+void PrintRect(const char* name, const RECT& r) {
+  std::printf("%s=%ld %ld %ld %ld\n", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: win_window_probe wait|geometry|state|taskbar|minimize|restore|close|close-taskbar TITLE [SECONDS]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const std::wstring title = Widen(argv[2]);
+
+  if (command == "wait") {
+    const DWORD until = GetTickCount() + 1000 * static_cast<DWORD>(argc > 3 ? std::atoi(argv[3]) : 20);
+    for (;;) {
+      if (FindProgramWindow(title)) return 0;
+      if (GetTickCount() > until) return 1;
+      Sleep(100);
+    }
+  }
+
+  HWND window = FindProgramWindow(title);
+  if (!window) {
+    std::fprintf(stderr, "win_window_probe: no window titled \"%s\"\n", argv[2]);
+    return 1;
+  }
+
+  if (command == "geometry") {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    OffsetRect(&client, corner.x, corner.y);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    PrintRect("window", outer);
+    PrintRect("client", client);
+    std::printf("screen=%d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    PrintRect("workarea", work);
+    return 0;
+  }
+  if (command == "state") {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    std::printf("visible=%s\n", IsWindowVisible(window) ? "yes" : "no");
+    std::printf("minimized=%s\n", IsIconic(window) || IsIconic(TaskbarWindow(window)) ? "yes" : "no");
+    std::printf("maximized=%s\n", IsZoomed(window) ? "yes" : "no");
+    std::printf("active=%s\n", GetForegroundWindow() == window ? "yes" : "no");
+    std::printf("minimizebox=%s\n", style & WS_MINIMIZEBOX ? "yes" : "no");
+    std::printf("maximizebox=%s\n", style & WS_MAXIMIZEBOX ? "yes" : "no");
+    std::printf("sysmenu=%s\n", style & WS_SYSMENU ? "yes" : "no");
+    std::printf("sizeable=%s\n", style & WS_THICKFRAME ? "yes" : "no");
+    return 0;
+  }
+  if (command == "taskbar") {
+    Buttons buttons;
+    GetWindowThreadProcessId(window, &buttons.process);
+    EnumWindows(CollectButtons, reinterpret_cast<LPARAM>(&buttons));
+    std::printf("buttons=%zu\n", buttons.windows.size());
+    for (HWND button : buttons.windows) {
+      std::printf("label=%s\n", Narrow(Text(button)).c_str());
+      std::printf("icon=%s\n", SendMessageW(button, WM_GETICON, ICON_BIG, 0) ||
+                                       GetClassLongPtrW(button, GCLP_HICON) ? "yes" : "no");
+      std::printf("minimizable=%s\n", GetWindowLongPtrW(button, GWL_STYLE) & WS_MINIMIZEBOX ? "yes" : "no");
+      std::printf("is_window=%s\n", button == window ? "yes" : "no");
+    }
+    std::printf("owner_of_window=%s\n", GetWindow(window, GW_OWNER) ? "yes" : "no");
+    return 0;
+  }
+  // The taskbar sends the button's window the system command for a click; a
+  // window without a minimise box is left alone by it on Windows itself.
+  if (command == "minimize" || command == "restore") {
+    HWND target = TaskbarWindow(window);
+    if (command == "minimize" && !(GetWindowLongPtrW(target, GWL_STYLE) & WS_MINIMIZEBOX)) {
+      std::fprintf(stderr, "win_window_probe: the taskbar button's window has no minimise box\n");
+      return 1;
+    }
+    const WPARAM what = command == "minimize" ? SC_MINIMIZE : SC_RESTORE;
+    if (command == "restore") SetForegroundWindow(target);
+    SendMessageW(target, WM_SYSCOMMAND, what, 0);
+    return 0;
+  }
+  if (command == "close" || command == "close-taskbar") {
+    PostMessageW(command == "close" ? window : TaskbarWindow(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+  }
+  return Usage();
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the tests of the Windows build (build-windows/, made by
+# scripts/build-windows.sh --tests) under Wine: one X server of their own and
+# one Wine prefix inside the build folder, booted once for all of them.
+#
+# usage: run_tests.sh BUILD_DIR [CTEST ARGS...]
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [CTEST ARGS...]" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+shift
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/wine-tests.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  local status=$?
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and tells its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+
+# A new prefix each run: nothing an earlier run installed or set is left.
+# No Mono or Gecko: the program uses neither, and their set-up asks questions.
+# No debugger on a crash either: the test fails at once, it does not hang.
+export WINEPREFIX="$build/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+export WINEARCH=win64
+rm -rf "$WINEPREFIX"
+echo "== Wine prefix $WINEPREFIX (booting once for every test)"
+mkdir -p "$WINEPREFIX"
+# One Wine server for the whole run, instead of one started and stopped per test.
+wineserver --persistent </dev/null >/dev/null 2>&1
+wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
+
+ctest --test-dir "$build" --output-on-failure "$@"
