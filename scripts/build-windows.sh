@@ -146,16 +146,19 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
 
 # The folder that runs on any 64-bit Windows 10 or 11: the program, the Qt
-# libraries and plugins it loads, the compiler's runtime, Qt's Dutch texts.
+# libraries and the platform plugin it loads, the compiler's runtime, Qt's
+# Dutch texts and the licence. No image plugin: the logo is embedded as its
+# decoded pixels and the icon is PNG, which Qt reads itself.
 folder=$build/Vaardigheidstest
 rm -rf "$folder"
-mkdir -p "$folder/platforms" "$folder/imageformats" "$folder/translations"
+mkdir -p "$folder/platforms" "$folder/translations"
 cp "$build/Vaardigheidstest.exe" "$folder/"
 cp "$qt_prefix/bin/Qt6Core.dll" "$qt_prefix/bin/Qt6Gui.dll" "$qt_prefix/bin/Qt6Widgets.dll" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
-cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
 cp "${mingw_runtime[@]}" "$folder/"
 cp /usr/share/qt6/translations/qtbase_nl.qm "$folder/translations/"
+# The licence goes with every copy; as a .txt it opens with a click on Windows.
+sed 's/$/\r/' "$root/LICENSE" >"$folder/LICENSE.txt"
 # The release carries no debugging symbols.
 find "$folder" -name '*.dll' -o -name '*.exe' | xargs "$mingw-strip" --strip-unneeded
 

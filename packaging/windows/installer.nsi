@@ -27,7 +27,7 @@ VIAddVersionKey /LANG=1043 "FileDescription" "${PRODUCT} installatieprogramma"
 VIAddVersionKey /LANG=1043 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1043 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1043 "CompanyName" "Vaardigheidstest-team"
-VIAddVersionKey /LANG=1043 "LegalCopyright" "Vaardigheidstest-team"
+VIAddVersionKey /LANG=1043 "LegalCopyright" "Copyright (c) 2026 the Vaardigheidstest authors"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
