@@ -60,17 +60,27 @@ else
   copy=$sources
 fi
 
+# The new build stands where the first stands relative to its sources (moc
+# includes the headers by their path relative to the build): inside the copy
+# when the first is inside the sources, beside it otherwise.
+rebuild=$again/build
+if [ "$copy" != "$sources" ]; then
+  case "$build/" in
+    "$sources"/*) rebuild=$copy/${build#"$sources"/} ;;
+  esac
+fi
+
 # pack UMASK OUTPUT_DIR: makes the package of the new build in OUTPUT_DIR.
 pack() {
-  (umask "$1"; cpack --config "$again/build/CPackConfig.cmake" -B "$2") >>"$log" 2>&1 || return 1
+  (umask "$1"; cpack --config "$rebuild/CPackConfig.cmake" -B "$2") >>"$log" 2>&1 || return 1
   local packages=("$2"/vaardigheidstest_*.deb)
   [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] && echo "${packages[0]}"
 }
 export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
 if ! (umask 077
-      cmake -S "$copy" -B "$again/build" "${settings[@]}" &&
-      cmake --build "$again/build" --parallel "$(nproc)") >"$log" 2>&1 ||
-   ! second=$(pack 022 "$again/build") || ! private=$(pack 077 "$again/umask-077"); then
+      cmake -S "$copy" -B "$rebuild" "${settings[@]}" &&
+      cmake --build "$rebuild" --parallel "$(nproc)") >"$log" 2>&1 ||
+   ! second=$(pack 022 "$rebuild") || ! private=$(pack 077 "$again/umask-077"); then
   cat "$log" >&2
   echo "FAIL: the second build of the package failed" >&2
   exit 1
