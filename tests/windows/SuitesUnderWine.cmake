@@ -15,7 +15,7 @@ list(REMOVE_DUPLICATES windows_dll_dirs)
 set(VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS "${windows_dll_dirs}" CACHE INTERNAL "")
 
 function(gtest_discover_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX;TEST_FILTER" "PROPERTIES")
   set(platform windows)
   # A suite made for a platform of its own (the offscreen one with a desktop
   # of two monitors, say) keeps it.
@@ -28,8 +28,15 @@ function(gtest_discover_tests target)
     endif()
   endif()
   set(name windows.${discover_TEST_PREFIX}${target})
+  set(filter)
+  # A suite run in parts (each on a desktop of its own): one test a part.
+  if(discover_TEST_FILTER)
+    string(REGEX REPLACE "[^A-Za-z0-9]+" "" part "${discover_TEST_FILTER}")
+    string(APPEND name ".${part}")
+    set(filter "--gtest_filter=${discover_TEST_FILTER}")
+  endif()
   add_test(NAME ${name}
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/run_suite.sh ${platform}
-                   "${VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS}" $<TARGET_FILE:${target}>)
+                   "${VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS}" $<TARGET_FILE:${target}> ${filter})
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 endfunction()

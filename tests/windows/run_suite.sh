@@ -4,10 +4,11 @@
 # semicolon-separated list, as CMake writes it). The X server and the Wine
 # prefix come from run_tests.sh.
 #
-# usage: run_suite.sh PLATFORM DLL_DIRS SUITE.exe
+# usage: run_suite.sh PLATFORM DLL_DIRS SUITE.exe [SUITE ARGUMENTS]
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 PLATFORM DLL_DIRS SUITE.exe" >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: $0 PLATFORM DLL_DIRS SUITE.exe [SUITE ARGUMENTS]" >&2; exit 2; }
 platform=$1 dll_dirs=$2 suite=$3
+shift 3
 for name in DISPLAY WINEPREFIX; do
   [ -n "${!name:-}" ] || { echo "SKIP: $name is not set: run this through tests/windows/run_tests.sh" >&2; exit 77; }
 done
@@ -19,4 +20,4 @@ for dir in "${dirs[@]}"; do wine_path+="${wine_path:+;}Z:${dir//\//\\}"; done
 
 # Wine keeps the caller's QT_ variables from Windows programs: the platform
 # goes on the command line, where Qt takes it before the environment.
-WINEPATH="$wine_path" exec wine "$suite" -platform "$platform" --gtest_color=no
+WINEPATH="$wine_path" exec wine "$suite" -platform "$platform" --gtest_color=no "$@"
