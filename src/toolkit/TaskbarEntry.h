@@ -10,5 +10,6 @@ class QWidget;
 QString TaskbarLabel(const QString& programFileName);
 
 // Labels the window's taskbar entry with the program's label and icon; called
-// before the window is first shown.
+// before the window is first shown (where the entry is a window of its own, it
+// is made at that first show).
 void SetTaskbarEntry(QWidget& window);

@@ -8,6 +8,7 @@
 // owned window while its owner is minimised and shows it again when the owner
 // is restored, so the taskbar button minimises and restores the program.
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -99,12 +100,11 @@ HWND CreateEntry(const QString& label) {
   return entry;
 }
 
-}  // namespace
-
-void SetTaskbarEntry(QWidget& window) {
-  const QString label = TaskbarLabel(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  window.setWindowIconText(label);
-
+// The entry is made when the window is first shown: only then does Qt know
+// the show request it opens with, and Qt gives the window no owner until it
+// shows it.
+void MakeEntryAtShow(QWidget& window) {
+  const QString label = window.windowIconText();
   const HWND entry = CreateEntry(label);
   if (!entry) return;
   programWindow = reinterpret_cast<HWND>(window.winId());
@@ -116,4 +116,29 @@ void SetTaskbarEntry(QWidget& window) {
   // activation) and the entry is minimised, which hides it until restored.
   if (minimized) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   PostMessageW(entry, kProgramWindowShown, minimized, 0);
+}
+
+class FirstShowWatch : public QObject {
+ public:
+  explicit FirstShowWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      window_.removeEventFilter(this);
+      MakeEntryAtShow(window_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void SetTaskbarEntry(QWidget& window) {
+  window.setWindowIconText(TaskbarLabel(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  new FirstShowWatch(window);
 }

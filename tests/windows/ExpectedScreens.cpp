@@ -60,8 +60,10 @@ void TypeText(QWindow* window, const QString& text) {
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
-  // As Windows passes them, not in the ANSI code page main() has them in.
-  const QStringList arguments = QCoreApplication::arguments();
+  // The program's application object takes no arguments: they are read here
+  // (paths and key names, in the ANSI code page main() has them in).
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (arguments.size() < 2) {
     std::fprintf(stderr, "usage: expected_screens OUT_DIR STEP...\n");
     return 2;
