@@ -44,15 +44,19 @@ press() {
 # run NAME ANSWER... : the answers from the intro on; a picture after each,
 # named by the screen that answer leads to in a run that is not stopped.
 run() {
-  local name=$1 index=0 answer picture
+  local name=$1 index=0 answer picture before
   shift
   start_program "$program"
   wait_window "Vaardigheidstest"
-  save_screenshot "$WINDOW_ID" "$SMOKE_TMP/$name-intro.png"
+  before="$SMOKE_TMP/$name-intro.png"
+  save_screenshot "$WINDOW_ID" "$before"
   for answer in "$@"; do
     press "$answer"
+    # Each picture once the screen has changed from the one before (a dead key
+    # alone changes nothing: then the wait runs out and the same screen is kept).
     picture="$SMOKE_TMP/$name-${screens[$index]}.png"
-    save_screenshot "$WINDOW_ID" "$picture"
+    save_screenshot "$WINDOW_ID" "$picture" "$before"
+    before=$picture
     index=$((index + 1))
   done
   close_window_and_expect_status "$WINDOW_ID" 0 5
