@@ -50,7 +50,7 @@ void ApplyProgramLook(QApplication& app) {
   }
   QFont font(LoadWindowFontFamily());
   font.setPixelSize(PixelDensity::kDesignFontPixels);
-  font.setStyleHint(QFont::SansSerif);
+  font.setStyleHint(QFont::SansSerif, WindowFontStrategy());
   QApplication::setFont(font);
   app.setQuitOnLastWindowClosed(true);
 }

@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 
 #include "ClassicLineLayout.h"
@@ -33,4 +34,12 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
   DeliverInputMethodCommit(*this, OnKeyPress, event,
                            [this](QInputMethodEvent* commit) { QPlainTextEdit::inputMethodEvent(commit); });
+}
+
+// Qt 6.4 reads the first of the offered formats without looking whether there
+// is one: pasting from an empty clipboard crashed. With nothing offered there
+// is nothing to paste.
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (!source || source->formats().isEmpty()) return;
+  QPlainTextEdit::insertFromMimeData(source);
 }

@@ -25,4 +25,5 @@ class TMemo : public QPlainTextEdit, public TControl {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 };

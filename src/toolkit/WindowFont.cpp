@@ -17,3 +17,11 @@ QString LoadWindowFontFamily() {
   }
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
+
+QFont::StyleStrategy WindowFontStrategy() {
+#if defined(Q_OS_WIN)
+  return QFont::PreferAntialias;
+#else
+  return QFont::PreferDefault;
+#endif
+}

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The family of the window's font: Tahoma; where the system has none, the
 // metric-compatible Tahoma that Debian's fonts-wine ships; failing both, the
 // system's sans font.
 QString LoadWindowFontFamily();
+
+// How the window's text is smoothed. On Windows it asks for the smoothed
+// glyphs: Qt then draws each glyph with room around it. Without it, Qt draws
+// the plainly smoothed glyph into a box exactly as wide as GDI measures it,
+// and where GDI draws a size unsmoothed (Tahoma at 16 px) the ink can start a
+// column before that box: the first column of every letter was lost. Where
+// ClearType is on, as Windows has it by default, the text looks as before.
+QFont::StyleStrategy WindowFontStrategy();

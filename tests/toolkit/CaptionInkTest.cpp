@@ -32,7 +32,8 @@ std::pair<int, int> InkColumns(const QImage& image) {
 
 TEST(CaptionInk, EveryLetterOfAButtonCaptionIsDrawnAsWideAsTheFontMeasuresIt) {
   if (QGuiApplication::platformName() == QLatin1String("windows"))
-    GTEST_SKIP() << "Windows' unsmoothed small text under Wine still loses letter columns: not mended yet";
+    GTEST_SKIP() << "GDI measures the box of the smoothed letter, wider than the one it draws unsmoothed: "
+                    "CaptionInkWindows compares with GDI's own drawing there";
   TForm form;
   TButton button(&form);
   const QString caption = QStringLiteral("Klik hier om te starten");

@@ -1,6 +1,7 @@
 // The multi-line text area: Enter makes a line, Tab moves on, long lines wrap
 // and no scroll bar ever shows.
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -96,3 +97,28 @@ TEST_F(MemoWindow, WrapsALongLineAtWordBoundaries) {
 }
 
 }  // namespace
+
+// Ctrl+V pastes what the clipboard holds as text; with nothing on it, it
+// leaves the text as it was (Qt read past an empty list of formats there and
+// the program crashed).
+TEST_F(MemoWindow, CtrlVPastesTheClipboardsTextAndNothingWhenItIsEmpty) {
+  struct Case {
+    const char* name;
+    const char* clipboard;  // nullptr: nothing on it at all
+    const char* expected;
+  };
+  for (const Case& each : {Case{"empty clipboard", nullptr, "ab"}, Case{"text", "xy", "abxy"}}) {
+    SCOPED_TRACE(each.name);
+    if (each.clipboard)
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(each.clipboard));
+    else
+      QGuiApplication::clipboard()->clear();
+    memo->SetText("ab");
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+    memo->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(memo->Text(), each.expected);
+  }
+}

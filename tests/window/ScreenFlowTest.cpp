@@ -306,9 +306,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(WindowTest, ControlCombinationsAndOtherCharactersAnswerKeyChecks) {
-  if (QGuiApplication::platformName() == QLatin1String("windows"))
-    GTEST_SKIP() << "Ctrl+V on the second check crashes in Qt6Widgets on the windows platform under Wine "
-                    "(a read at address 0x10): not mended yet";
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 1"));
   Key(Qt::Key_M, Qt::ControlModifier);  // Ctrl+M is a carriage return too
   EXPECT_EQ(Screen(), "check 2");

@@ -32,6 +32,9 @@ bool PressKey(QWindow* window, QString name) {
   if (name.startsWith(QLatin1String("shift+"))) {
     modifiers = Qt::ShiftModifier;
     name = name.mid(6);
+  } else if (name.startsWith(QLatin1String("ctrl+"))) {
+    modifiers = Qt::ControlModifier;
+    name = name.mid(5);
   }
   for (const NamedKey& named : kKeys) {
     if (name == QLatin1String(named.name)) {

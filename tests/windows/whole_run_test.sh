@@ -27,7 +27,9 @@ screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 c
 steps=(
   "key Return"                                     # start
   "key Return"                                     # check 1, right
-  "key a"                                          # check 2, wrong: a letter for the space bar
+  # check 2, wrong: Ctrl+V for the space bar, with nothing on the clipboard
+  # (pasting that into the text area crashed the program once)
+  "key ctrl+v"
   "key BackSpace"                                  # check 3, right
   "type computer;key Return"                       # check 4, wrong: no capital
   # check 5, wrong: the accents left out (xdotool cannot type letters the
