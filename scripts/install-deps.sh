@@ -4,7 +4,6 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-wine qt6-translations-l10n)
-run_packages+=(libfontconfig-dev)
 # Native tests, the real program on Xvfb (with and without window managers,
 # other keyboard layouts, with and without a session bus), the Debian package's
 # checks, and the Windows build with its tests under Wine.

@@ -23,7 +23,6 @@ char* ProgramName(char** argv) {
 TApplication::PreparedForQt::PreparedForQt() { PrepareForQt(); }
 
 TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr}, app_(argc_, argv_) {
-  fonts_.Wait();  // first: from here on the environment may change again
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "FontConfigWarmUp.h"
-
 // The application object: Qt's classic "Windows" style and its palette, the
 // window font, Qt's own texts in the system's language; runs the event loop.
 // The program reads no command-line arguments: Qt gets the program's name only.
@@ -16,15 +14,13 @@ class TApplication {
   int Run();
 
  private:
-  // In this order: the environment settled for Qt, the font configuration
-  // read on the side (nothing may change the environment meanwhile), Qt.
+  // The environment is settled before Qt starts.
   struct PreparedForQt {
     PreparedForQt();
   };
   int argc_ = 1;
   char* argv_[2];
   PreparedForQt prepared_;
-  FontConfigWarmUp fonts_;
   QApplication app_;
   QTranslator qtTexts_;
 };

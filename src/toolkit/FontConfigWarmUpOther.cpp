@@ -1,7 +1,0 @@
-#include "FontConfigWarmUp.h"
-
-FontConfigWarmUp::FontConfigWarmUp() = default;
-
-FontConfigWarmUp::~FontConfigWarmUp() = default;
-
-void FontConfigWarmUp::Wait() {}
