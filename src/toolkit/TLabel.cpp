@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 
 #include <algorithm>
@@ -52,19 +53,61 @@ void TLabel::SetCaption(const std::string& caption) {
 
 QString TLabel::ShownText() const { return text().left(kMostCharactersShown); }
 
+QString TLabel::SingleLine(QString text) {
+  for (QChar& character : text)
+    if (character == u'\n' || character == u'\r' || character == u'\t') character = u' ';
+  return text;
+}
+
+const QTextLine& TLabel::ShownLine() const {
+  const QString shown = ShownText();
+  const QString fontKey = font().key();
+  if (shownLine_.isValid() && shown == shownFor_ && fontKey == shownFontKey_) return shownLine_;
+  shownFor_ = shown;
+  shownFontKey_ = fontKey;
+  shownLayout_.clearLayout();
+  shownLayout_.setText(SingleLine(shown));
+  shownLayout_.setFont(font());
+  QTextOption option(Qt::AlignLeft);
+  option.setTextDirection(Qt::LeftToRight);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  shownLayout_.setTextOption(option);
+  shownLayout_.setCacheEnabled(true);
+  shownLayout_.beginLayout();
+  shownLine_ = shownLayout_.createLine();
+  if (shownLine_.isValid()) {
+    shownLine_.setLineWidth(0x01000000);
+    shownLine_.setPosition(QPointF(0, 0));
+  }
+  shownLayout_.endLayout();
+  return shownLine_;
+}
+
 QSize TLabel::FittedSize() const {
-  const QFontMetrics metrics(font());
-  const int width = text().isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' '))
-                                     : metrics.horizontalAdvance(ShownText());
+  const int width = text().isEmpty() ? QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '))
+                                     : qRound(ShownLine().horizontalAdvance());
   return QSize(std::min(width, QWIDGETSIZE_MAX), TextHeight(font()));
 }
 
 // The baseline stands the font's Windows ascent below the top, as in a line
-// of a text area, whatever ascent the font asks Qt to use.
+// of a text area, whatever ascent the font asks Qt to use. The line measured
+// for the label's size is the one drawn, as the style draws a label's text:
+// in the text colour, clipped to the label where it reaches past it.
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int baselineShift = TextAscent(font()) - QFontMetrics(font()).ascent();
-  style()->drawItemText(&painter, contentsRect().translated(0, baselineShift),
-                        static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), ShownText(),
-                        foregroundRole());
+  const QRect area = contentsRect().translated(0, baselineShift);
+  const bool plain = isEnabled() && layoutDirection() == Qt::LeftToRight &&
+                     alignment() == (Qt::AlignLeft | Qt::AlignTop) && !text().isEmpty();
+  if (!plain) {
+    style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
+                          ShownText(), foregroundRole());
+    return;
+  }
+  const QTextLine& line = ShownLine();
+  if (!line.isValid()) return;
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  const QRectF bounds(area.topLeft(), QSizeF(line.naturalTextWidth(), line.height()));
+  if (!QRectF(area).contains(bounds)) painter.setClipRect(area, Qt::IntersectClip);
+  line.draw(&painter, area.topLeft());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 #include <string>
 
@@ -35,8 +36,18 @@ class TLabel : public QLabel, public TControl {
 
  private:
   QString ShownText() const;
+  // The shown text laid out once for the current text and font: measuring
+  // and painting it use the same shaped line.
+  const QTextLine& ShownLine() const;
+  // The shown text as a single line draws it (line breaks and tabs as spaces).
+  static QString SingleLine(QString text);
 
   // A caption longer than a label shows, whole, and the text shown for it.
   std::string cutCaption_;
   QString cutText_;
+
+  mutable QTextLayout shownLayout_;
+  mutable QTextLine shownLine_;
+  mutable QString shownFor_;
+  mutable QString shownFontKey_;
 };
