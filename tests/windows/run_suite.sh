@@ -18,6 +18,13 @@ IFS=';' read -ra dirs <<<"$dll_dirs"
 for dir in "${dirs[@]}"; do wine_path+="${wine_path:+;}Z:${dir//\//\\}"; done
 
 
+# Without a window manager Wine waits two seconds for one to take each window
+# a test closes off the screen; the suites' windows are left to Wine alone
+# instead (not managed), which makes that wait go. The real program's tests
+# keep Wine's default.
+wine reg add "HKCU\\Software\\Wine\\AppDefaults\\${suite##*/}\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1 ||
+  { echo "FAIL: cannot set Wine's window handling for ${suite##*/}" >&2; exit 1; }
+
 # Wine keeps the caller's QT_ variables from Windows programs: the platform
 # goes on the command line, where Qt takes it before the environment.
 WINEPATH="$wine_path" exec wine "$suite" -platform "$platform" --gtest_color=no "$@"
