@@ -126,9 +126,15 @@ TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
 
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_TRUE(form.isMaximized());
-  if (QGuiApplication::platformName() == QLatin1String("windows"))
-    GTEST_SKIP() << "Wine without a window manager leaves a maximised window its size; the state is checked";
-  EXPECT_EQ(form.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    // Windows puts a maximised window's borders past the edges of the screen.
+    const QRect frame = form.frameGeometry();
+    EXPECT_TRUE(frame.contains(available)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                                           << "x" << frame.height();
+  } else {
+    EXPECT_EQ(form.frameGeometry(), available);
+  }
 }
 
 // Title bar and taskbar show the icon the window was handed once it has been
