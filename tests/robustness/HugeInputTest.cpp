@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "EventCounter.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -50,18 +51,6 @@ qint64 MillisecondsOf(const std::function<void()>& work) {
   return timer.elapsed();
 }
 
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 }  // namespace
 
 class HugeInputTest : public WindowTest {
@@ -80,14 +69,14 @@ class HugeInputTest : public WindowTest {
   // Does what brings a screen up, then lets the event loop paint it, as it
   // reaches the participant's eyes. (Painting the window on demand would not
   // do: Qt leaves opaque screens out of a repaint of the window they sit in.)
-  void ShowAndPaint(const std::function<void()>& action, const PaintCounter& screen) {
-    const int before = screen.paints;
+  void ShowAndPaint(const std::function<void()>& action, const EventCounter& screen) {
+    const int before = screen.count;
     action();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.paints > before; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.count > before; }, 60'000));
   }
 
-  PaintCounter resultPaints;
-  PaintCounter errorListPaints;
+  EventCounter resultPaints{QEvent::Paint};
+  EventCounter errorListPaints{QEvent::Paint};
 };
 
 TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnswering) {

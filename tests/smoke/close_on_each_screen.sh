@@ -33,17 +33,6 @@ keys_to_next=(
   "key Tab;key Return"                  # result, "Bekijk de fouten"
 )
 
-# The program takes the keys in the order the server delivers them, so no
-# pause is needed between them; the picture afterwards waits for the screen.
-press() {
-  local step action
-  IFS=';' read -ra step <<<"$1"
-  for action in "${step[@]}"; do
-    # shellcheck disable=SC2086  # "key Return" is a command and its argument
-    xdotool $action
-  done
-}
-
 start_xvfb
 previous=""
 for index in "${!screens[@]}"; do

@@ -32,15 +32,6 @@ screens=(check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 check-9
 rest=("key Return" "key Return" "key Return" "key Return" "key shift+Tab;key Return" "key Tab;key Return"
       "key Tab;key Return")
 
-press() {
-  local step action
-  IFS=';' read -ra step <<<"$1"
-  for action in "${step[@]}"; do
-    # shellcheck disable=SC2086  # "key Return" is a command and its argument
-    xdotool $action
-  done
-}
-
 # run NAME ANSWER... : the answers from the intro on; a picture after each,
 # named by the screen that answer leads to in a run that is not stopped.
 run() {

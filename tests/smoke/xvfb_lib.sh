@@ -235,6 +235,18 @@ save_screenshot() {
   [ "$(/usr/bin/convert "$file" -format %k info:)" -gt 1 ] || smoke_fail "the window was never painted: $file is one plain colour"
 }
 
+# One step of xdotool commands, separated by ";" ("key shift+Tab;key Return").
+# The program takes the keys in the order the server delivers them, so no
+# pause is needed between them; a picture afterwards waits for the screen.
+press() {
+  local step action
+  IFS=';' read -ra step <<<"$1"
+  for action in "${step[@]}"; do
+    # shellcheck disable=SC2086  # "key Return" is a command and its argument
+    xdotool $action
+  done
+}
+
 expect_equal() {
   local what=$1 actual=$2 expected=$3
   if [ "$actual" = "$expected" ]; then

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "EventCounter.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -188,27 +189,15 @@ TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {
 
 namespace {
 
-// Counts the paints a widget gets.
-class PaintCount : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // A click or a space bar that answers: the handler runs before the released
 // button is painted (it mostly switches screens, so that picture would only be
 // painted over), and a button that stays shown is painted released after it.
 TEST_F(ButtonWindow, TheHandlerRunsBeforeTheReleasedButtonIsPaintedWhichFollows) {
   ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
-  PaintCount count;
+  EventCounter count(QEvent::Paint);
   button->installEventFilter(&count);
   int paintsBeforeHandler = -1;
-  button->OnClick = [&] { paintsBeforeHandler = count.paints; };
+  button->OnClick = [&] { paintsBeforeHandler = count.count; };
   const QImage released = button->grab().toImage();
 
   for (const char* how : {"click", "space bar"}) {
@@ -220,7 +209,7 @@ TEST_F(ButtonWindow, TheHandlerRunsBeforeTheReleasedButtonIsPaintedWhichFollows)
     }
     QApplication::processEvents();
     ASSERT_TRUE(button->isDown());
-    count.paints = 0;
+    count.count = 0;
     paintsBeforeHandler = -1;
 
     if (std::string(how) == "click")
@@ -229,7 +218,7 @@ TEST_F(ButtonWindow, TheHandlerRunsBeforeTheReleasedButtonIsPaintedWhichFollows)
       QTest::keyRelease(Window(), Qt::Key_Space);
 
     EXPECT_EQ(paintsBeforeHandler, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.count > 0; }, 1000));
     EXPECT_FALSE(button->isDown());
     EXPECT_TRUE(button->updatesEnabled());
     EXPECT_EQ(button->grab().toImage(), released);

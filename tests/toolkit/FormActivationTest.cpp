@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "EventCounter.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -18,18 +19,6 @@
 #include "WindowDriving.h"
 
 namespace {
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 class ActivationWindow : public testing::Test {
  protected:
@@ -141,12 +130,12 @@ TEST_F(ActivationWindow, ActivationWithNoTabStopShownFocusesNoControl) {
 TEST_F(ActivationWindow, NothingIsPaintedBeforeTheFirstActivationRan) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     GTEST_SKIP() << "the offscreen platform activates a window before it exposes it";
-  PaintCounter counter;
+  EventCounter counter(QEvent::Paint);
   for (QWidget* widget : std::vector<QWidget*>{&form, label, edit, memo, memo->viewport(), start})
     widget->installEventFilter(&counter);
   int paintsBefore = -1;
   form.OnFirstActivation = [&] {
-    paintsBefore = counter.paints;
+    paintsBefore = counter.count;
     memo->hide();  // as the start-up handler hides the test screens
   };
 
@@ -154,7 +143,7 @@ TEST_F(ActivationWindow, NothingIsPaintedBeforeTheFirstActivationRan) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
   EXPECT_EQ(paintsBefore, 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count > 0; }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "EventCounter.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -115,19 +116,6 @@ const Key kKeys[] = {
     {"F5", Qt::Key_F5, kNone, std::nullopt, std::nullopt},
 };
 
-// Counts the key presses that reach the window: those a control left to its
-// parent.
-class KeyPressCounter : public QObject {
- public:
-  int presses = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) ++presses;
-    return false;
-  }
-};
-
 // The text control under test, focused, with a button after it in the tab
 // order; beside them a plain Qt control of the same kind and text shows what
 // the key normally does.
@@ -196,7 +184,7 @@ class KeyPressWindow {
   std::optional<std::uint8_t> replaceWith;
   const std::vector<int>& Codes() const { return codes_; }
   std::optional<EditorState> stateWhenFired;
-  int KeysLeftToTheWindow() const { return keysLeftToTheWindow_.presses; }
+  int KeysLeftToTheWindow() const { return keysLeftToTheWindow_.count; }
 
  private:
   void Record(std::uint8_t& key) {
@@ -212,7 +200,7 @@ class KeyPressWindow {
   QLineEdit* plainEdit_ = nullptr;
   TButton* next_ = nullptr;
   std::vector<int> codes_;
-  KeyPressCounter keysLeftToTheWindow_;
+  EventCounter keysLeftToTheWindow_{QEvent::KeyPress};
 };
 
 std::vector<int> Fired(const Key& key) {
