@@ -32,7 +32,7 @@ std::string TypedTextLine(StepId step, const std::string& typed, const std::stri
 }  // namespace
 
 void TestRun::ResetLines() {
-  for (std::string& line : ErrorLines) {
+  for (SharedText& line : ErrorLines) {
     line.clear();
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SharedText.h"
 #include "Timestamp.h"
 
 // The number of a check, 1 to 9, in the order the participant meets them.
@@ -14,7 +15,7 @@ using StepId = int;
 struct TestRun {
   std::int32_t ErrorCount = 0;
   // Indexed by StepId 1 to 9; slot 0 is unused. Empty means no failure.
-  std::array<std::string, 10> ErrorLines{};
+  std::array<SharedText, 10> ErrorLines{};
   Timestamp StartTime = 0;
   Timestamp EndTime = 0;
   double Elapsed = 0;

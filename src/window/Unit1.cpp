@@ -223,7 +223,9 @@ void TForm1::Edit5KeyPress(std::uint8_t& Key) {
 
 void TForm1::Button4Click() {
   const std::array<TLabel*, 9> rows = ErrorRows();
-  for (StepId step = 1; step <= 9; ++step) rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)]);
+  // The labels share the lines with the run: nothing is copied, however long.
+  for (StepId step = 1; step <= 9; ++step)
+    rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)].Shared());
   Panel6->hide();
   Panel8->show();
 }
