@@ -70,10 +70,9 @@ QString TLabel::SingleLine(QString text) {
 
 const QTextLine& TLabel::ShownLine() const {
   const QString shown = ShownText();
-  const QString fontKey = font().key();
-  if (shownLine_.isValid() && shown == shownFor_ && fontKey == shownFontKey_) return shownLine_;
+  if (shownLine_.isValid() && shown == shownFor_ && font() == shownFont_) return shownLine_;
   shownFor_ = shown;
-  shownFontKey_ = fontKey;
+  shownFont_ = font();
   shownLayout_.clearLayout();
   shownLayout_.setText(SingleLine(shown));
   shownLayout_.setFont(font());

@@ -54,5 +54,5 @@ class TLabel : public QLabel, public TControl {
   mutable QTextLayout shownLayout_;
   mutable QTextLine shownLine_;
   mutable QString shownFor_;
-  mutable QString shownFontKey_;
+  mutable QFont shownFont_;
 };
