@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-// A UTF-8 text whose copies share one set of characters: copying it, or
-// handing it to a label, copies a pointer, however long the text is (an error
-// line quoting a pasted answer of a million characters, say). It is never
-// changed in place; assigning a new text replaces the shared one.
+// A UTF-8 text whose copies share one set of characters: copying it copies a
+// pointer, however long the text is (an error line quoting a pasted answer of
+// a million characters, say), so whoever shows it can keep it as it is. It is
+// never changed in place; assigning a new text replaces the shared one.
 class SharedText {
  public:
   SharedText() = default;
