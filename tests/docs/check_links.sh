@@ -23,11 +23,11 @@ while IFS= read -r document; do
   done < <(grep -o '\]([^)]*)' "$document" | sed 's/^](//; s/)$//')
 done < <(find "$sources" -name '*.md' -not -path '*/build*' -not -path '*/.git/*' | sort)
 
-for picture in $(grep -o '](docs/screens/[^)]*)' "$sources/HANDLEIDING.md" | sed 's/^](//; s/)$//'); do
+while IFS= read -r picture; do
   [ -f "$sources/$picture" ] || continue
   description=$(file -b "$sources/$picture")
   [[ $description == "PNG image data, 620 x 579, "* ]] || fail "$picture: $description (expected the whole window, 620 x 579)"
-done
+done < <(grep -o '](docs/screens/[^)]*)' "$sources/HANDLEIDING.md" | sed 's/^](//; s/)$//')
 
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: $checked links and pictures in the Markdown documents"

@@ -35,11 +35,11 @@ value() {
 # translated, so a Dutch desktop shows them in Dutch.
 for key in GenericName Comment Keywords; do
   grep -q "^$key=" "$entry" || continue
-  dutch=$(value "$key[nl]")
+  dutch=$(value "${key}[nl]")
   if [ -z "$dutch" ]; then
-    fail "$key has no Dutch translation $key[nl]"
+    fail "$key has no Dutch translation ${key}[nl]"
   elif [ "$dutch" = "$(value "$key")" ]; then
-    fail "$key and $key[nl] are the same text, \"$dutch\": the untranslated one is to be English"
+    fail "$key and ${key}[nl] are the same text, \"$dutch\": the untranslated one is to be English"
   fi
 done
 
