@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a desktop entry: desktop-file-validate has nothing to say about it, it
-# names the program "Vaardigheidstest" with a comment, in the Education menu.
+# names the program "Vaardigheidstest" with a comment, in the Education menu,
+# and its texts are English with a Dutch translation ([nl]) of each.
 # Given the installed PREFIX it belongs to, also that its Exec and Icon are there.
 # usage: check_desktop_entry.sh FILE [PREFIX]
 set -euo pipefail
@@ -30,6 +31,17 @@ value() {
 [ "$(value Name)" = Vaardigheidstest ] || fail "Name is \"$(value Name)\", expected \"Vaardigheidstest\""
 [ -n "$(value Comment)" ] || fail "no Comment"
 [[ ";$(value Categories)" == *";Education;"* ]] || fail "Categories \"$(value Categories)\" lack Education"
+# The name is the same in every language; the other texts a menu shows are
+# translated, so a Dutch desktop shows them in Dutch.
+for key in GenericName Comment Keywords; do
+  grep -q "^$key=" "$entry" || continue
+  dutch=$(value "${key}[nl]")
+  if [ -z "$dutch" ]; then
+    fail "$key has no Dutch translation ${key}[nl]"
+  elif [ "$dutch" = "$(value "$key")" ]; then
+    fail "$key and ${key}[nl] are the same text, \"$dutch\": the untranslated one is to be English"
+  fi
+done
 
 if [ -n "$prefix" ]; then
   exec_program=$(value Exec)

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Checks the documents of an installed tree: the copyright file, the changelog
-# and the manual page. The licence is the same MIT licence, with the same
+# and the manual pages (English, and its Dutch translation). The licence is the same MIT licence, with the same
 # holder, in LICENSE, the copyright file and the AppStream metainfo; the
-# changelog's latest entry is this version; the manual page is lint-clean for
-# mandoc and groff and names this version; the compressed files carry no name
+# changelog's latest entry is this version; each manual page is lint-clean for
+# mandoc and groff, names this version and has the sections of its language,
+# the translation as many as the English page; the compressed files carry no name
 # or time (gzip -n), so they come out the same in every build.
 # usage: check_documents.sh PREFIX SOURCE_DIR VERSION
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 PREFIX SOURCE_DIR VERSION" >&2; exit 2; }
 prefix=$1 sources=$2 version=$3
 documents=$prefix/share/doc/vaardigheidstest
-manual_page=$prefix/share/man/man1/vaardigheidstest.1.gz
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -61,17 +61,35 @@ cmp -s "$work/changelog" "$sources/packaging/debian/changelog" ||
 latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, expected $version"
 
-expect_gzip_n "$manual_page"
-gzip -dc "$manual_page" >"$work/vaardigheidstest.1"
-for lint in "mandoc -Tlint" "groff -ww -z -man"; do
-  report=$($lint "$work/vaardigheidstest.1" 2>&1) || fail "$lint reports an error"
-  [ -z "$report" ] || { fail "$lint has something to say about $manual_page:"; echo "$report" >&2; }
-done
-grep -q "^\.TH VAARDIGHEIDSTEST 1 [0-9-]* \"Vaardigheidstest $version\" " "$work/vaardigheidstest.1" ||
-  fail "the manual page's .TH line does not name version $version: $(grep '^\.TH' "$work/vaardigheidstest.1")"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS CLOSING FILES; do
-  grep -qx "\.SH $section" "$work/vaardigheidstest.1" || fail "the manual page has no section $section"
-done
+# check_manual_page LANGUAGE PAGE SECTION...: the compressed PAGE, its lints,
+# its version and the named sections, in that language.
+check_manual_page() {
+  local language=$1 manual_page=$2 section report lint
+  shift 2
+  local page=$work/vaardigheidstest.$language.1
+  [ -f "$manual_page" ] || { fail "no manual page $manual_page"; return; }
+  expect_gzip_n "$manual_page"
+  gzip -dc "$manual_page" >"$page"
+  for lint in "mandoc -Tlint" "groff -ww -z -man"; do
+    report=$($lint "$page" 2>&1) || fail "$lint reports an error about $manual_page"
+    [ -z "$report" ] || { fail "$lint has something to say about $manual_page:"; echo "$report" >&2; }
+  done
+  grep -q "^\.TH VAARDIGHEIDSTEST 1 [0-9-]* \"Vaardigheidstest $version\" " "$page" ||
+    fail "the .TH line of $manual_page does not name version $version: $(grep '^\.TH' "$page")"
+  for section in "$@"; do
+    grep -qx "\.SH $section" "$page" || fail "$manual_page has no section $section"
+  done
+}
+man=$prefix/share/man
+check_manual_page en "$man/man1/vaardigheidstest.1.gz" NAME SYNOPSIS DESCRIPTION OPTIONS CLOSING FILES
+check_manual_page nl "$man/nl/man1/vaardigheidstest.1.gz" NAAM OVERZICHT BESCHRIJVING OPTIES AFSLUITEN BESTANDEN
+# A section added to one language only is a translation that fell behind.
+if [ -f "$work/vaardigheidstest.en.1" ] && [ -f "$work/vaardigheidstest.nl.1" ]; then
+  sections_en=$(grep -c '^\.SH ' "$work/vaardigheidstest.en.1" || true)
+  sections_nl=$(grep -c '^\.SH ' "$work/vaardigheidstest.nl.1" || true)
+  [ "$sections_en" -eq "$sections_nl" ] ||
+    fail "the English manual page has $sections_en sections, its Dutch translation $sections_nl"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: copyright, changelog ($version) and manual page in $prefix"
+echo "ok: copyright, changelog ($version) and the English and Dutch manual pages in $prefix"
