@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "AnswerSteps.h"
 #include "BenchClock.h"
 #include "DisplayRoundTrip.h"
 #include "PaintWatch.h"
 #include "Percentile.h"
 #include "TApplication.h"
+#include "WholeRun.h"
 #include "Unit1.h"
 
 namespace {
@@ -46,12 +46,12 @@ double TimeErrorList(PaintWatch& watch, qsizetype length) {
   if (!AwaitPaint(watch)) Fail("the window was not painted");
 
   Participant participant(*form);
-  const std::vector<AnswerStep>& steps = CompleteRun();
+  const std::vector<AnswerStep>& steps = RightRun();
   for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
-    const std::string name = steps[s].Name;
-    if (name == "check 4: Enter") {
+    const std::string screen = steps[s].Screen;
+    if (screen == "check 4") {
       form->Edit1->setText(LongAnswer(QString::fromUtf8("Computer Múlvik € "), length));
-    } else if (name == "check 9: Enter") {
+    } else if (screen == "check 9") {
       participant.Key(Qt::Key_Tab);  // into the field, as the participant does
       form->Edit5->setText(LongAnswer(QString::fromUtf8("Haal de vauten uit, é č. "), length));
     } else {
