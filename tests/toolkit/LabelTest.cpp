@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RepeatedText.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TextHeight.h"
@@ -82,9 +83,7 @@ TEST(Label, ALongCaptionIsKeptWholeAndMeasuredUpToWhatAWindowShows) {
                               Long{"Haal de vauten uit deze sin, é č ë. ", TLabel::kMostCharactersShown + 100},
                               Long{"Computer Múlvik € ", 1'000'000}, Long{"iíï\"'", 100'000}}) {
     SCOPED_TRACE(testing::Message() << caption.pattern << " " << caption.characters);
-    QString text;
-    while (text.size() < caption.characters) text += QString::fromUtf8(caption.pattern);
-    text.truncate(caption.characters);
+    const QString text = RepeatedText(QString::fromUtf8(caption.pattern), caption.characters);
     TForm form;
     auto* label = new TLabel(&form);
     TControl::SetFontPixels(*label, 16);

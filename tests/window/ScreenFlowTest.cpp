@@ -1,9 +1,8 @@
 // Whole runs and single steps through the window, as a participant takes them.
 #include <QSignalSpy>
 
-#include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -334,11 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentKey{"F5", Qt::Key_F5, Qt::NoModifier},
                       SilentKey{"AltX", Qt::Key_X, Qt::AltModifier},
                       SilentKey{"Tab", Qt::Key_Tab, Qt::NoModifier})),
-    [](const auto& info) {
-      std::string screen = std::get<0>(info.param);
-      std::replace(screen.begin(), screen.end(), ' ', '_');
-      return screen + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return ScreenName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(WindowTest, ControlCombinationsAndOtherCharactersAnswerKeyChecks) {
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 1"));
