@@ -30,12 +30,12 @@
 #include <string>
 #include <vector>
 
-#include "AnswerSteps.h"
 #include "BenchClock.h"
 #include "DisplayRoundTrip.h"
 #include "PaintWatch.h"
 #include "Percentile.h"
 #include "TApplication.h"
+#include "WholeRun.h"
 #include "Unit1.h"
 
 namespace {
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   PaintWatch watch;
   qApp->installEventFilter(&watch);
 
-  const std::vector<AnswerStep>& steps = CompleteRun();
+  const std::vector<AnswerStep>& steps = RightRun();
   std::vector<Timing> perStep(steps.size());
   Timing all;
 

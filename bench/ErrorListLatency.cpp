@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "AnswerSteps.h"
 #include "BenchClock.h"
 #include "DisplayRoundTrip.h"
 #include "PaintWatch.h"
 #include "Percentile.h"
+#include "RepeatedText.h"
 #include "TApplication.h"
+#include "WholeRun.h"
 #include "Unit1.h"
 
 namespace {
@@ -27,14 +28,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "bench_error_list: %s\n", what.c_str());
   std::exit(1);
-}
-
-QString LongAnswer(const QString& pattern, qsizetype length) {
-  QString text;
-  text.reserve(length);
-  while (text.size() < length) text += pattern;
-  text.truncate(length);
-  return text;
 }
 
 double TimeErrorList(PaintWatch& watch, qsizetype length) {
@@ -46,14 +39,14 @@ double TimeErrorList(PaintWatch& watch, qsizetype length) {
   if (!AwaitPaint(watch)) Fail("the window was not painted");
 
   Participant participant(*form);
-  const std::vector<AnswerStep>& steps = CompleteRun();
+  const std::vector<AnswerStep>& steps = RightRun();
   for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
-    const std::string name = steps[s].Name;
-    if (name == "check 4: Enter") {
-      form->Edit1->setText(LongAnswer(QString::fromUtf8("Computer Múlvik € "), length));
-    } else if (name == "check 9: Enter") {
+    const std::string screen = steps[s].Screen;
+    if (screen == "check 4") {
+      form->Edit1->setText(RepeatedText(QString::fromUtf8("Computer Múlvik € "), length));
+    } else if (screen == "check 9") {
       participant.Key(Qt::Key_Tab);  // into the field, as the participant does
-      form->Edit5->setText(LongAnswer(QString::fromUtf8("Haal de vauten uit, é č. "), length));
+      form->Edit5->setText(RepeatedText(QString::fromUtf8("Haal de vauten uit, é č. "), length));
     } else {
       steps[s].Prepare(participant);
     }

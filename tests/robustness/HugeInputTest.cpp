@@ -16,6 +16,7 @@
 #include <string>
 
 #include "EventCounter.h"
+#include "RepeatedText.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -24,16 +25,6 @@ constexpr qsizetype kHugeLength = 1'000'000;
 
 constexpr qint64 kShownWithinMs = 10'000;
 constexpr qint64 kHandledWithinMs = 3'000;
-
-// Exactly `length` characters, all inside the Basic Multilingual Plane, so
-// the count of characters is the count of UTF-16 units.
-QString HugeText(const QString& pattern, qsizetype length) {
-  QString text;
-  text.reserve(length);
-  while (text.size() < length) text += pattern;
-  text.truncate(length);
-  return text;
-}
 
 // Compares texts too long to print: says where they first differ.
 ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
@@ -83,7 +74,7 @@ class HugeInputTest : public WindowTest {
 TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnswering) {
   const Timestamp start = now;
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
-  const QString answer4 = HugeText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
+  const QString answer4 = RepeatedText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
   Paste(answer4);
   ASSERT_EQ(form->Edit1->text().size(), kHugeLength);
   const qint64 check4Ms = MillisecondsOf([&] { Key(Qt::Key_Return); });
@@ -105,7 +96,7 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnsw
 
   // Tab selects the whole sentence, so the paste replaces it.
   Key(Qt::Key_Tab);
-  const QString answer9 = HugeText(QString::fromUtf8("Haal de vauten uit deze sin, é č ë. "), kHugeLength);
+  const QString answer9 = RepeatedText(QString::fromUtf8("Haal de vauten uit deze sin, é č ë. "), kHugeLength);
   Paste(answer9);
   ASSERT_EQ(form->Edit5->text(), answer9);
 

@@ -1,8 +1,10 @@
 // Whole runs through the window with seeded random input: keys, typing,
 // held keys, clicks, context menus, the clipboard and switching to another
-// window. After every event the window must be in a state the test allows;
-// every run then finishes the test from wherever it got to and checks the
-// result screen and the error list against what each check was answered with.
+// window. After every event the window must be in a state the test allows,
+// and its run must be the one a TestRun of the test's own makes of the same
+// answers; every run then finishes the test from wherever it got to and checks
+// that the result screen and the error list show that run. (What a run
+// records for an answer is TestRunTest's to check.)
 //
 // A failure names its seed and event. Replay one seed alone with
 //   SOAK_SEED=<seed> robustness_soak_tests
@@ -44,28 +46,12 @@ int ScreenIndex(const std::string& name) {
   return found == kScreens.end() ? -1 : static_cast<int>(found - kScreens.begin());
 }
 
-const std::array<std::string, 4> kKeyLines = {"", "1: U drukte niet op Enter",
-                                              "2: U drukte niet op de spatiebalk",
-                                              "3: U drukte niet op Backspace"};
-constexpr std::array<std::uint8_t, 4> kExpectedCode = {0, 13, 32, 8};
-const std::string kUpperFieldLine = "6 U had in het bovenste vakje moeten typen";
-const std::string kRadioLine = "7 U had \"Vogel\" moeten kiezen";
-const std::string kBoxesLine = "8 Het bovenste keuzevakje moest aangevinkt worden, de onderste uit";
+const std::string kComputer = "Computer";
+const std::string kMulvik = "Múlvik Târendo";
+const std::string kVonkaDrel = "VonkaDrel";
+const std::string kSentence = "Haal de fouten uit deze zin";
 
-std::string TypedLine(int check, const std::string& typed, const std::string& expected) {
-  return std::to_string(check) + " U typte: \"" + typed + "\" in plaats van: \"" + expected + "\"";
-}
-
-std::string JudgedText(int check, const std::string& typed, const std::string& expected) {
-  return typed == expected ? "" : TypedLine(check, typed, expected);
-}
-
-// What the result screen shows for a run of this many milliseconds.
-std::string DurationText(long long milliseconds) {
-  const auto inDay = milliseconds % static_cast<long long>(kMillisecondsPerDay);
-  return std::to_string(inDay / 3'600'000) + " uur  " + std::to_string(inDay / 60'000 % 60) + " min  " +
-         std::to_string(inDay / 1000 % 60) + " sec";
-}
+const std::string& Line(const TestRun& run, std::size_t check) { return run.ErrorLines[check]; }
 
 std::vector<std::uint32_t> SoakSeeds() {
   if (const char* replay = std::getenv("SOAK_SEED"))
@@ -93,8 +79,11 @@ class RandomInputSoakTest : public WindowTest, public ::testing::WithParamInterf
   void Send(const SoakEvent& event);
   QPoint PointOf(const SoakEvent& event) const;
   void CheckAfter(const SoakEvent& event, int screenBefore, QWidget* focusBefore, int countBefore);
-  // The check just left was answered by this event: what it must have recorded.
+  // The check just left was answered by this event: gives the same answer to
+  // the test's own run.
   void Judge(int check, const SoakEvent& event, QWidget* focusBefore);
+  // The window's run is the test's own, field for field.
+  void CheckSameRun();
 
   int IndexOf(QWidget* control) const;
   SoakEvent ClickOnControl(QWidget* control, QPointF place = QPointF(0.5, 0.5)) const;
@@ -106,11 +95,10 @@ class RandomInputSoakTest : public WindowTest, public ::testing::WithParamInterf
   std::string lastEvent_;
   std::vector<QWidget*> controls_;
   int screen_ = kIntro;
-  // The lines each answered check must have left, from what the participant did.
-  std::array<std::string, 10> expectedLines_{};
+  // The answers the participant gave, each given to this run as the window
+  // should have given it to its own.
+  TestRun answered_;
   long long clock_ = 0;
-  long long startedAt_ = 0;
-  long long endedAt_ = 0;
 };
 
 void RandomInputSoakTest::SetUp() {
@@ -119,10 +107,8 @@ void RandomInputSoakTest::SetUp() {
   for (QWidget* widget : form->findChildren<QWidget*>())
     if (qobject_cast<TControl*>(widget)) controls_.push_back(widget);
   screen_ = kIntro;
-  expectedLines_ = {};
+  answered_ = TestRun{};
   clock_ = 0;
-  startedAt_ = 0;
-  endedAt_ = 0;
   now = kClockOrigin;
 }
 
@@ -235,9 +221,7 @@ void RandomInputSoakTest::CheckAfter(const SoakEvent& event, int screenBefore, Q
         << "focus on arriving at \"" << shown << "\"" << Where();
   }
 
-  for (std::size_t check = 0; check < expectedLines_.size(); ++check)
-    EXPECT_EQ(::Run.ErrorLines[check], expectedLines_[check])
-        << "error line " << check << " is not what its answer recorded" << Where();
+  CheckSameRun();
   const auto lines = std::count_if(::Run.ErrorLines.begin(), ::Run.ErrorLines.end(),
                                    [](const std::string& line) { return !line.empty(); });
   EXPECT_EQ(::Run.ErrorCount, lines) << "ErrorCount against the error lines" << Where();
@@ -293,48 +277,44 @@ void RandomInputSoakTest::Judge(int check, const SoakEvent& event, QWidget* focu
     }
   }
 
-  std::string& line = expectedLines_[static_cast<std::size_t>(check)];
   switch (check) {
     case kIntro:
-      startedAt_ = clock_;
+      answered_.StartRun(now);
       break;
     case 1:
     case 2:
     case 3:
-      line = *event.code == kExpectedCode[static_cast<std::size_t>(check)]
-                 ? ""
-                 : kKeyLines[static_cast<std::size_t>(check)];
+      answered_.CheckKey(check, *event.code);
       break;
     case 4:
       EXPECT_EQ(focusBefore, form->Edit1) << "check 4 answered from " << focus << Where();
-      line = JudgedText(4, form->Edit1->Text(), "Computer");
+      answered_.CheckTypedText(4, form->Edit1->Text(), kComputer);
       break;
     case 5:
       EXPECT_EQ(focusBefore, form->Edit2) << "check 5 answered from " << focus << Where();
-      line = JudgedText(5, form->Edit2->Text(), "Múlvik Târendo");
+      answered_.CheckTypedText(5, form->Edit2->Text(), kMulvik);
       break;
     case 6:
       ASSERT_TRUE(focusBefore == form->Edit3 || focusBefore == form->Edit4)
           << "check 6 answered from " << focus << Where();
-      line = focusBefore == form->Edit4 && form->Edit3->Text().empty()
-                 ? kUpperFieldLine
-                 : JudgedText(6, form->Edit3->Text(), "VonkaDrel");
+      if (focusBefore == form->Edit4)
+        answered_.CheckUpperField(form->Edit3->Text(), kVonkaDrel);
+      else
+        answered_.CheckTypedText(6, form->Edit3->Text(), kVonkaDrel);
       break;
     case 7:
-      line = form->RadioButton2->Checked() ? "" : kRadioLine;
+      answered_.CheckRadioChoice(form->RadioButton2->Checked());
       break;
-    case 8: {
-      const bool right = form->CheckBox1->Checked() && !form->CheckBox2->Checked() &&
-                         !form->CheckBox3->Checked() && form->CheckBox4->Checked() &&
-                         !form->CheckBox5->Checked();
-      line = right ? "" : kBoxesLine;
+    case 8:
+      answered_.CheckBoxes(form->CheckBox1->Checked(), form->CheckBox2->Checked(), form->CheckBox3->Checked(),
+                           form->CheckBox4->Checked(), form->CheckBox5->Checked());
       break;
-    }
     case 9:
       EXPECT_EQ(focusBefore, form->Edit5) << "check 9 answered from " << focus << Where();
-      line = JudgedText(9, form->Edit5->Text(), "Haal de fouten uit deze zin");
-      endedAt_ = clock_;
-      EXPECT_EQ(form->Label17->Caption(), DurationText(endedAt_ - startedAt_)) << "duration" << Where();
+      answered_.CheckTypedText(9, form->Edit5->Text(), kSentence);
+      answered_.FinishRun(now);
+      answered_.DecodeElapsed(answered_.Elapsed);
+      EXPECT_EQ(form->Label17->Caption(), answered_.DurationText()) << "duration" << Where();
       break;
     case kResult:
       CheckErrorRows();
@@ -426,11 +406,22 @@ void RandomInputSoakTest::FinishTest(SoakInput& input) {
   }
 }
 
+void RandomInputSoakTest::CheckSameRun() {
+  EXPECT_EQ(::Run.ErrorCount, answered_.ErrorCount) << "error count" << Where();
+  for (std::size_t check = 0; check < answered_.ErrorLines.size(); ++check)
+    EXPECT_EQ(Line(::Run, check), Line(answered_, check)) << "error line " << check << Where();
+  EXPECT_EQ(::Run.StartTime, answered_.StartTime) << "start time" << Where();
+  EXPECT_EQ(::Run.EndTime, answered_.EndTime) << "end time" << Where();
+  EXPECT_EQ(::Run.Elapsed, answered_.Elapsed) << "elapsed time" << Where();
+  EXPECT_EQ(::Run.Hours, answered_.Hours) << "hours" << Where();
+  EXPECT_EQ(::Run.Minutes, answered_.Minutes) << "minutes" << Where();
+  EXPECT_EQ(::Run.Seconds, answered_.Seconds) << "seconds" << Where();
+  EXPECT_EQ(::Run.Milliseconds, answered_.Milliseconds) << "milliseconds" << Where();
+}
+
 void RandomInputSoakTest::CheckResultAndErrorList() {
-  const auto failed = std::count_if(expectedLines_.begin(), expectedLines_.end(),
-                                    [](const std::string& line) { return !line.empty(); });
-  EXPECT_EQ(form->Label1->Caption(), std::to_string(failed)) << Where();
-  EXPECT_EQ(form->Label17->Caption(), DurationText(endedAt_ - startedAt_)) << Where();
+  EXPECT_EQ(form->Label1->Caption(), std::to_string(answered_.ErrorCount)) << Where();
+  EXPECT_EQ(form->Label17->Caption(), answered_.DurationText()) << Where();
   CheckErrorRows();
 }
 
@@ -438,7 +429,7 @@ void RandomInputSoakTest::CheckErrorRows() {
   const std::array<TLabel*, 9> rows = form->ErrorRows();
   for (std::size_t check = 1; check <= 9; ++check) {
     EXPECT_TRUE(rows[check - 1]->isVisible()) << "row " << check << Where();
-    EXPECT_EQ(rows[check - 1]->Caption(), expectedLines_[check]) << "row " << check << Where();
+    EXPECT_EQ(rows[check - 1]->Caption(), Line(answered_, check)) << "row " << check << Where();
   }
 }
 

@@ -3,7 +3,7 @@
 // closing the window ends it), driven with keys and clicks on Qt's offscreen
 // platform, for a leak checker to watch. Every handler runs, and the run
 // passes through typing, pasting, a context menu and another window taking
-// the focus.
+// the focus: the right run, with answers of its own on the screens it names.
 //
 // Exit status: 0 when the run ended on the error list with the lines it
 // should have recorded, 1 when it did not.
@@ -11,102 +11,97 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 
+#include "Participant.h"
 #include "TApplication.h"
-#include "Typing.h"
 #include "Unit1.h"
+#include "WholeRun.h"
 
 namespace {
 
 // Generous: under valgrind everything is many times slower.
 constexpr int kWaitMs = 60'000;
 
-class Participant {
- public:
-  explicit Participant(TForm1& form) : form_(form) {}
+bool Expect(const std::string& what, const std::string& actual, const std::string& expected) {
+  if (actual == expected) return true;
+  std::fprintf(stderr, "whole_run_driver: %s is \"%s\", expected \"%s\"\n", what.c_str(), actual.c_str(),
+               expected.c_str());
+  return false;
+}
 
-  bool TakeWholeRun();
+// The answers this run gives otherwise than the right run does, by the screen
+// they answer; every other screen gets the right run's answer.
+std::map<std::string, std::function<void(Participant&)>> OtherAnswers(bool& switchedBack) {
+  return {
+      {"intro",
+       [](Participant& p) {
+         p.Key(Qt::Key_Tab);  // into the intro text and back
+         p.Type("!");
+         p.Key(Qt::Key_Tab);
+         p.Key(Qt::Key_Return);  // start
+       }},
+      {"check 1", [](Participant& p) { p.Key(Qt::Key_A); }},       // wrong
+      {"check 3", [](Participant& p) { p.Key(Qt::Key_Escape); }},  // wrong
+      {"check 4",
+       [](Participant& p) {
+         QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
+         p.Type(QString::fromUtf8("Compüter"));
+         p.Key(Qt::Key_Backspace);
+         p.Key(Qt::Key_V, Qt::ControlModifier);
+         p.Key(Qt::Key_Return);  // wrong
+       }},
+      {"check 6",
+       [](Participant& p) {
+         p.Type("VonkaDrel");  // into the lower field
+         p.RightClick(p.Form().Edit4);
+         p.Key(Qt::Key_Escape);  // closes the context menu
+         p.Key(Qt::Key_Return);  // wrong: the upper field is empty
+       }},
+      {"check 7",
+       [](Participant& p) {
+         p.Click(p.Form().RadioButton2);
+         p.Click(p.Form().Button1);  // "Annuleren" clears the choice
+         p.Click(p.Form().Button2);  // wrong
+       }},
+      {"check 8",
+       [&switchedBack](Participant& p) {
+         switchedBack = p.SwitchAwayAndBack(kWaitMs);
+         p.Key(Qt::Key_Space);  // CheckBox1, focused on coming back
+         p.Click(p.Form().CheckBox5);
+         p.Click(p.Form().Button3);  // right
+       }},
+  };
+}
 
- private:
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form_.windowHandle(), key, modifiers);
-  }
-  void Type(const QString& text) { TypeText(form_.windowHandle(), text); }
-  void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(form_.windowHandle(), button, Qt::NoModifier,
-                      control->mapTo(&form_, control->rect().center()));
-  }
-  bool SwitchAwayAndBack() {
-    QWidget other;
-    other.resize(100, 100);
-    other.show();
-    other.activateWindow();
-    if (!QTest::qWaitForWindowActive(&other, kWaitMs)) return false;
-    other.hide();
-    form_.activateWindow();
-    return QTest::qWaitForWindowActive(&form_, kWaitMs);
-  }
-  bool Expect(const std::string& what, const std::string& actual, const std::string& expected) {
-    if (actual == expected) return true;
-    std::fprintf(stderr, "whole_run_driver: %s is \"%s\", expected \"%s\"\n", what.c_str(), actual.c_str(),
-                 expected.c_str());
-    return false;
-  }
-
-  TForm1& form_;
-};
-
-bool Participant::TakeWholeRun() {
-  if (!QTest::qWaitForWindowActive(&form_, kWaitMs)) {
+bool TakeWholeRun(TForm1& form) {
+  if (!QTest::qWaitForWindowActive(&form, kWaitMs)) {
     std::fprintf(stderr, "whole_run_driver: the window never became active\n");
     return false;
   }
-  Key(Qt::Key_Tab);  // into the intro text and back
-  Type("!");
-  Key(Qt::Key_Tab);
-  Key(Qt::Key_Return);  // start
-  Key(Qt::Key_A);       // check 1 wrong
-  Key(Qt::Key_Space);   // check 2 right
-  Key(Qt::Key_Escape);  // check 3 wrong
-
-  QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
-  Type(QString::fromUtf8("Compüter"));
-  Key(Qt::Key_Backspace);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  Key(Qt::Key_Return);  // check 4 wrong
-
-  Type(QString::fromUtf8("Múlvik Târendo"));
-  Key(Qt::Key_Return);  // check 5 right
-
-  Type("VonkaDrel");  // into the lower field
-  Click(form_.Edit4, Qt::RightButton);
-  Key(Qt::Key_Escape);  // closes the context menu
-  Key(Qt::Key_Return);  // check 6 wrong: the upper field is empty
-
-  Click(form_.RadioButton2);
-  Click(form_.Button1);  // "Annuleren" clears the choice
-  Click(form_.Button2);  // check 7 wrong
-
-  if (!SwitchAwayAndBack()) {
-    std::fprintf(stderr, "whole_run_driver: switching to another window and back failed\n");
-    return false;
+  Participant participant(form);
+  bool switchedBack = true;
+  const auto otherAnswers = OtherAnswers(switchedBack);
+  for (const AnswerStep& step : RightRun()) {
+    if (!Expect("the screen shown", ShownScreen(form), step.Screen)) return false;
+    const auto other = otherAnswers.find(step.Screen);
+    if (other != otherAnswers.end())
+      other->second(participant);
+    else
+      step.Take(participant);
+    if (!switchedBack) {
+      std::fprintf(stderr, "whole_run_driver: switching to another window and back failed\n");
+      return false;
+    }
   }
-  Key(Qt::Key_Space);  // CheckBox1, focused on coming back
-  Click(form_.CheckBox5);
-  Click(form_.Button3);  // check 8 right
 
-  Key(Qt::Key_Tab);
-  Type("Haal de fouten uit deze zin");
-  Key(Qt::Key_Return);  // check 9 right
-  Click(form_.Button4);
-
-  bool ok = Expect("the screen shown", form_.Panel8->isVisible() ? "error list" : "another", "error list");
-  ok = Expect("the count", form_.Label1->Caption(), "5") && ok;
+  bool ok = Expect("the screen shown", ShownScreen(form), "error list");
+  ok = Expect("the count", form.Label1->Caption(), "5") && ok;
   const std::string typed4 = "Compüte" + std::string(100'000, 'x');
   const std::string expected[] = {"1: U drukte niet op Enter",
                                   "",
@@ -117,7 +112,7 @@ bool Participant::TakeWholeRun() {
                                   "7 U had \"Vogel\" moeten kiezen",
                                   "",
                                   ""};
-  const std::array<TLabel*, 9> rows = form_.ErrorRows();
+  const std::array<TLabel*, 9> rows = form.ErrorRows();
   for (int row = 0; row < 9; ++row)
     ok = Expect("row " + std::to_string(row + 1), rows[row]->Caption(), expected[row]) && ok;
   return ok;
@@ -132,7 +127,7 @@ int main(int argc, char** argv) {
   Form1 = &form;
   bool ranWhole = false;
   QTimer::singleShot(0, &form, [&] {
-    ranWhole = Participant(form).TakeWholeRun();
+    ranWhole = TakeWholeRun(form);
     form.close();
   });
   form.ShowAsRequested(StartupShow::Normal);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,106 +24,137 @@ void ExpectOnlyLine(const TestRun& run, StepId step, const std::string& line) {
   }
 }
 
+// The name a table row goes by in the test's name.
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
 struct KeyCase {
+  const char* name;
   StepId step;
   std::uint8_t code;
   const char* line;
 };
 
-TEST(CheckKey, JudgesTheCharacterCode) {
-  const KeyCase cases[] = {
-      {1, 13, ""},
-      {1, 'a', "1: U drukte niet op Enter"},
-      {1, 27, "1: U drukte niet op Enter"},
-      {1, 32, "1: U drukte niet op Enter"},
-      {1, 10, "1: U drukte niet op Enter"},
-      {2, 32, ""},
-      {2, 13, "2: U drukte niet op de spatiebalk"},
-      {2, 27, "2: U drukte niet op de spatiebalk"},
-      {2, 'x', "2: U drukte niet op de spatiebalk"},
-      {3, 8, ""},
-      {3, 27, "3: U drukte niet op Backspace"},
-      {3, 'b', "3: U drukte niet op Backspace"},
-      {3, 127, "3: U drukte niet op Backspace"},
-  };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "step " << c.step << ", code " << int{c.code});
-    TestRun run;
-    run.CheckKey(c.step, c.code);
-    ExpectOnlyLine(run, c.step, c.line);
-  }
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << "step " << c.step << ", code " << int{c.code}; }
+
+class CheckKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(CheckKey, JudgesTheCharacterCode) {
+  const KeyCase& c = GetParam();
+  TestRun run;
+  run.CheckKey(c.step, c.code);
+  ExpectOnlyLine(run, c.step, c.line);
 }
 
+INSTANTIATE_TEST_SUITE_P(Codes, CheckKey,
+                         testing::Values(KeyCase{"Check1Enter", 1, 13, ""},
+                                         KeyCase{"Check1LetterA", 1, 'a', "1: U drukte niet op Enter"},
+                                         KeyCase{"Check1Escape", 1, 27, "1: U drukte niet op Enter"},
+                                         KeyCase{"Check1Space", 1, 32, "1: U drukte niet op Enter"},
+                                         KeyCase{"Check1LineFeed", 1, 10, "1: U drukte niet op Enter"},
+                                         KeyCase{"Check2Space", 2, 32, ""},
+                                         KeyCase{"Check2Enter", 2, 13, "2: U drukte niet op de spatiebalk"},
+                                         KeyCase{"Check2Escape", 2, 27, "2: U drukte niet op de spatiebalk"},
+                                         KeyCase{"Check2LetterX", 2, 'x', "2: U drukte niet op de spatiebalk"},
+                                         KeyCase{"Check3Backspace", 3, 8, ""},
+                                         KeyCase{"Check3Escape", 3, 27, "3: U drukte niet op Backspace"},
+                                         KeyCase{"Check3LetterB", 3, 'b', "3: U drukte niet op Backspace"},
+                                         KeyCase{"Check3Delete", 3, 127, "3: U drukte niet op Backspace"}),
+                         RowName<KeyCase>);
+
 struct TextCase {
+  const char* name;
   StepId step;
   std::string typed;
   std::string expected;
   std::string line;
 };
 
-TEST(CheckTypedText, ComparesExactlyAndQuotesBothTexts) {
-  const TextCase cases[] = {
-      {4, "Computer", kComputer, ""},
-      {4, "", kComputer, R"(4 U typte: "" in plaats van: "Computer")"},
-      {4, "computer", kComputer, R"(4 U typte: "computer" in plaats van: "Computer")"},
-      {4, "COMPUTER", kComputer, R"(4 U typte: "COMPUTER" in plaats van: "Computer")"},
-      {4, "Computer ", kComputer, R"(4 U typte: "Computer " in plaats van: "Computer")"},
-      {4, " Computer", kComputer, R"(4 U typte: " Computer" in plaats van: "Computer")"},
-      {4, "Computerr", kComputer, R"(4 U typte: "Computerr" in plaats van: "Computer")"},
-      {4, "Čomputer", kComputer, R"(4 U typte: "Čomputer" in plaats van: "Computer")"},
-      {4, R"(Comp"uter)", kComputer, R"(4 U typte: "Comp"uter" in plaats van: "Computer")"},
-      {5, "Múlvik Târendo", kMulvik, ""},
-      {5, "Mulvik Târendo", kMulvik, R"(5 U typte: "Mulvik Târendo" in plaats van: "Múlvik Târendo")"},
-      {5, "Múlvik Tarendo", kMulvik, R"(5 U typte: "Múlvik Tarendo" in plaats van: "Múlvik Târendo")"},
-      {5, "Múlvik  Târendo", kMulvik, R"(5 U typte: "Múlvik  Târendo" in plaats van: "Múlvik Târendo")"},
-      // The accent typed as a separate combining character is not the same text.
-      {5, "Mu\u0301lvik Târendo", kMulvik, "5 U typte: \"Mu\u0301lvik Târendo\" in plaats van: \"Múlvik Târendo\""},
-      {5, "", kMulvik, R"(5 U typte: "" in plaats van: "Múlvik Târendo")"},
-      {6, "VonkaDrel", kVonkaDrel, ""},
-      {6, "", kVonkaDrel, R"(6 U typte: "" in plaats van: "VonkaDrel")"},
-      {6, "Vonkadrel", kVonkaDrel, R"(6 U typte: "Vonkadrel" in plaats van: "VonkaDrel")"},
-      {9, "Haal de fouten uit deze zin", kSentence, ""},
-      {9, "Haal de vauten uit deze sin", kSentence,
-       R"(9 U typte: "Haal de vauten uit deze sin" in plaats van: "Haal de fouten uit deze zin")"},
-      {9, "Haal de fouten uit deze zin.", kSentence,
-       R"(9 U typte: "Haal de fouten uit deze zin." in plaats van: "Haal de fouten uit deze zin")"},
-      {9, "", kSentence, R"(9 U typte: "" in plaats van: "Haal de fouten uit deze zin")"},
-  };
-  for (const TextCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "step " << c.step << ", typed \"" << c.typed << '"');
-    TestRun run;
-    run.CheckTypedText(c.step, c.typed, c.expected);
-    ExpectOnlyLine(run, c.step, c.line);
-  }
+void PrintTo(const TextCase& c, std::ostream* out) { *out << "step " << c.step << ", typed \"" << c.typed << '"'; }
+
+class CheckTypedText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CheckTypedText, ComparesExactlyAndQuotesBothTexts) {
+  const TextCase& c = GetParam();
+  TestRun run;
+  run.CheckTypedText(c.step, c.typed, c.expected);
+  ExpectOnlyLine(run, c.step, c.line);
 }
 
-TEST(CheckTypedText, QuotesTheExpectedTextItIsGiven) {
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CheckTypedText,
+    testing::Values(
+        TextCase{"Check4Right", 4, "Computer", kComputer, ""},
+        TextCase{"Check4Empty", 4, "", kComputer, R"(4 U typte: "" in plaats van: "Computer")"},
+        TextCase{"Check4LowerCase", 4, "computer", kComputer, R"(4 U typte: "computer" in plaats van: "Computer")"},
+        TextCase{"Check4UpperCase", 4, "COMPUTER", kComputer, R"(4 U typte: "COMPUTER" in plaats van: "Computer")"},
+        TextCase{"Check4SpaceAfter", 4, "Computer ", kComputer,
+                 R"(4 U typte: "Computer " in plaats van: "Computer")"},
+        TextCase{"Check4SpaceBefore", 4, " Computer", kComputer,
+                 R"(4 U typte: " Computer" in plaats van: "Computer")"},
+        TextCase{"Check4LetterTooMany", 4, "Computerr", kComputer,
+                 R"(4 U typte: "Computerr" in plaats van: "Computer")"},
+        TextCase{"Check4AccentedLetter", 4, "Čomputer", kComputer,
+                 R"(4 U typte: "Čomputer" in plaats van: "Computer")"},
+        TextCase{"Check4QuoteInside", 4, R"(Comp"uter)", kComputer,
+                 R"(4 U typte: "Comp"uter" in plaats van: "Computer")"},
+        TextCase{"Check5Right", 5, "Múlvik Târendo", kMulvik, ""},
+        TextCase{"Check5NoAcute", 5, "Mulvik Târendo", kMulvik,
+                 R"(5 U typte: "Mulvik Târendo" in plaats van: "Múlvik Târendo")"},
+        TextCase{"Check5NoCircumflex", 5, "Múlvik Tarendo", kMulvik,
+                 R"(5 U typte: "Múlvik Tarendo" in plaats van: "Múlvik Târendo")"},
+        TextCase{"Check5TwoSpaces", 5, "Múlvik  Târendo", kMulvik,
+                 R"(5 U typte: "Múlvik  Târendo" in plaats van: "Múlvik Târendo")"},
+        // The accent typed as a separate combining character is not the same text.
+        TextCase{"Check5CombiningAcute", 5, "Mu\u0301lvik Târendo", kMulvik,
+                 "5 U typte: \"Mu\u0301lvik Târendo\" in plaats van: \"Múlvik Târendo\""},
+        TextCase{"Check5Empty", 5, "", kMulvik, R"(5 U typte: "" in plaats van: "Múlvik Târendo")"},
+        TextCase{"Check6Right", 6, "VonkaDrel", kVonkaDrel, ""},
+        TextCase{"Check6Empty", 6, "", kVonkaDrel, R"(6 U typte: "" in plaats van: "VonkaDrel")"},
+        TextCase{"Check6LowerCaseD", 6, "Vonkadrel", kVonkaDrel,
+                 R"(6 U typte: "Vonkadrel" in plaats van: "VonkaDrel")"},
+        TextCase{"Check9Right", 9, "Haal de fouten uit deze zin", kSentence, ""},
+        TextCase{"Check9Unchanged", 9, "Haal de vauten uit deze sin", kSentence,
+                 R"(9 U typte: "Haal de vauten uit deze sin" in plaats van: "Haal de fouten uit deze zin")"},
+        TextCase{"Check9FullStopAdded", 9, "Haal de fouten uit deze zin.", kSentence,
+                 R"(9 U typte: "Haal de fouten uit deze zin." in plaats van: "Haal de fouten uit deze zin")"},
+        TextCase{"Check9Empty", 9, "", kSentence, R"(9 U typte: "" in plaats van: "Haal de fouten uit deze zin")"}),
+    RowName<TextCase>);
+
+TEST(CheckTypedTextLine, QuotesTheExpectedTextItIsGiven) {
   TestRun run;
   run.CheckTypedText(4, "Computer", "Rekenmachine");
   ExpectOnlyLine(run, 4, R"(4 U typte: "Computer" in plaats van: "Rekenmachine")");
 }
 
 struct UpperCase {
+  const char* name;
   std::string upper;
   std::string line;
 };
 
+void PrintTo(const UpperCase& c, std::ostream* out) { *out << "upper \"" << c.upper << '"'; }
+
+class CheckUpperField : public testing::TestWithParam<UpperCase> {};
+
 // Enter in the lower field: only the upper field's text is judged.
-TEST(CheckUpperField, JudgesTheUpperField) {
-  const UpperCase cases[] = {
-      {"VonkaDrel", ""},
-      {"", "6 U had in het bovenste vakje moeten typen"},
-      {"Vonkadrel", R"(6 U typte: "Vonkadrel" in plaats van: "VonkaDrel")"},
-      {"   ", R"(6 U typte: "   " in plaats van: "VonkaDrel")"},
-      {"VonkaDrel ", R"(6 U typte: "VonkaDrel " in plaats van: "VonkaDrel")"},
-  };
-  for (const UpperCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "upper \"" << c.upper << '"');
-    TestRun run;
-    run.CheckUpperField(c.upper, kVonkaDrel);
-    ExpectOnlyLine(run, 6, c.line);
-  }
+TEST_P(CheckUpperField, JudgesTheUpperField) {
+  const UpperCase& c = GetParam();
+  TestRun run;
+  run.CheckUpperField(c.upper, kVonkaDrel);
+  ExpectOnlyLine(run, 6, c.line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UpperTexts, CheckUpperField,
+    testing::Values(UpperCase{"Right", "VonkaDrel", ""},
+                    UpperCase{"Empty", "", "6 U had in het bovenste vakje moeten typen"},
+                    UpperCase{"LowerCaseD", "Vonkadrel", R"(6 U typte: "Vonkadrel" in plaats van: "VonkaDrel")"},
+                    UpperCase{"OnlySpaces", "   ", R"(6 U typte: "   " in plaats van: "VonkaDrel")"},
+                    UpperCase{"SpaceAfter", "VonkaDrel ", R"(6 U typte: "VonkaDrel " in plaats van: "VonkaDrel")"}),
+    RowName<UpperCase>);
 
 TEST(CheckRadioChoice, FailsUnlessVogelIsChosen) {
   TestRun chosen;
@@ -135,31 +167,34 @@ TEST(CheckRadioChoice, FailsUnlessVogelIsChosen) {
 }
 
 struct BoxesCase {
-  const char* what;
+  const char* name;
   std::array<bool, 5> boxes;
   bool passes;
 };
 
-TEST(CheckBoxes, PassesOnlyForBoxesOneAndFour) {
-  const BoxesCase cases[] = {
-      {"as they start", {false, false, false, true, true}, false},
-      {"boxes 1 and 4", {true, false, false, true, false}, true},
-      {"box 5 left checked", {true, false, false, true, true}, false},
-      {"box 1 not checked", {false, false, false, true, false}, false},
-      {"box 4 unchecked", {true, false, false, false, false}, false},
-      {"box 2 checked too", {true, true, false, true, false}, false},
-      {"box 3 checked too", {true, false, true, true, false}, false},
-      {"all checked", {true, true, true, true, true}, false},
-      {"none checked", {false, false, false, false, false}, false},
-  };
-  for (const BoxesCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TestRun run;
-    const auto& b = c.boxes;
-    run.CheckBoxes(b[0], b[1], b[2], b[3], b[4]);
-    ExpectOnlyLine(run, 8, c.passes ? "" : "8 Het bovenste keuzevakje moest aangevinkt worden, de onderste uit");
-  }
+void PrintTo(const BoxesCase& c, std::ostream* out) { *out << c.name; }
+
+class CheckBoxes : public testing::TestWithParam<BoxesCase> {};
+
+TEST_P(CheckBoxes, PassesOnlyForBoxesOneAndFour) {
+  const BoxesCase& c = GetParam();
+  TestRun run;
+  const auto& b = c.boxes;
+  run.CheckBoxes(b[0], b[1], b[2], b[3], b[4]);
+  ExpectOnlyLine(run, 8, c.passes ? "" : "8 Het bovenste keuzevakje moest aangevinkt worden, de onderste uit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CheckBoxes,
+                         testing::Values(BoxesCase{"AsTheyStart", {false, false, false, true, true}, false},
+                                         BoxesCase{"Boxes1And4", {true, false, false, true, false}, true},
+                                         BoxesCase{"Box5LeftChecked", {true, false, false, true, true}, false},
+                                         BoxesCase{"Box1NotChecked", {false, false, false, true, false}, false},
+                                         BoxesCase{"Box4Unchecked", {true, false, false, false, false}, false},
+                                         BoxesCase{"Box2CheckedToo", {true, true, false, true, false}, false},
+                                         BoxesCase{"Box3CheckedToo", {true, false, true, true, false}, false},
+                                         BoxesCase{"AllChecked", {true, true, true, true, true}, false},
+                                         BoxesCase{"NoneChecked", {false, false, false, false, false}, false}),
+                         RowName<BoxesCase>);
 
 TEST(TestRunLines, AFailureOverwritesItsLineAndCountsAgain) {
   TestRun run;

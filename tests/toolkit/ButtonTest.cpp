@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EventCounter.h"
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -25,18 +26,12 @@ class ButtonWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(400, 300);
-    button = new TButton(&form);
+    button = Make<TButton>(&form, 0, 10, 10, 193, 25);
     button->SetCaption("Klik hier om te starten");
-    button->setGeometry(10, 10, 193, 25);
-    button->TabOrder = 0;
     button->OnClick = [this] { ++clicks; };
-    memo = new TMemo(&form);
-    memo->setGeometry(10, 50, 300, 80);
-    memo->TabOrder = 1;
+    memo = Make<TMemo>(&form, 1, 10, 50, 300, 80);
     memo->OnKeyPress = [this](std::uint8_t& key) { memoCodes.push_back(key); };
-    edit = new TEdit(&form);
-    edit->setGeometry(10, 150, 300, 27);
-    edit->TabOrder = 2;
+    edit = Make<TEdit>(&form, 2, 10, 150, 300, 27);
   }
 
   void ShowWithFocusOnButton() {
@@ -167,9 +162,7 @@ TEST_F(ButtonWindow, FocusedButtonWearsTheDefaultButtonOutline) {
 }
 
 TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {
-  auto* second = new TButton(&form);
-  second->setGeometry(250, 10, 75, 25);
-  second->TabOrder = 3;
+  auto* second = Make<TButton>(&form, 3, 250, 10, 75, 25);
   second->OnClick = [this] { ++clicks; };
   ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
   QTest::keyClick(Window(), Qt::Key_Tab);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MakeControl.h"
 #include "TCheckBox.h"
 #include "TForm.h"
 #include "WindowDriving.h"
@@ -14,11 +15,9 @@ class CheckBoxWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(400, 200);
-    checkBox = new TCheckBox(&form);
+    checkBox = Make<TCheckBox>(&form, 0, 10, 10, 261, 20);
     checkBox->SetCaption("Dit vakje moet aangevinkt zijn");
-    checkBox->setGeometry(10, 10, 261, 20);
     TControl::SetFontPixels(*checkBox, 16);
-    checkBox->TabOrder = 0;
   }
 
   TForm form;

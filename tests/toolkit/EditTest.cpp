@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -23,16 +24,10 @@ class EditWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(400, 200);
-    before = new TButton(&form);
-    before->setGeometry(10, 10, 100, 25);
-    before->TabOrder = 0;
-    edit = new TEdit(&form);
-    edit->setGeometry(10, 50, 300, 27);
-    edit->TabOrder = 1;
+    before = Make<TButton>(&form, 0, 10, 10);
+    edit = Make<TEdit>(&form, 1, 10, 50, 300, 27);
     edit->setText(kSentence);
-    after = new TButton(&form);
-    after->setGeometry(10, 100, 100, 25);
-    after->TabOrder = 2;
+    after = Make<TButton>(&form, 2, 10, 100);
   }
 
   QWindow* Window() const { return form.windowHandle(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EventCounter.h"
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -27,22 +28,14 @@ class ActivationWindow : public testing::Test {
     label = new TLabel(&form);
     label->move(10, 10);
     label->SetCaption("Beste cursist,");
-    hiddenButton = new TButton(&form);
-    hiddenButton->setGeometry(10, 40, 100, 25);
-    hiddenButton->TabOrder = 0;
+    hiddenButton = Make<TButton>(&form, 0, 10, 40);
     hiddenButton->hide();
-    edit = new TEdit(&form);
-    edit->setGeometry(10, 80, 200, 27);
+    edit = Make<TEdit>(&form, 1, 10, 80, 200, 27);
     edit->setText(QStringLiteral("Haal de vauten uit deze sin"));
-    edit->TabOrder = 1;
-    memo = new TMemo(&form);
-    memo->setGeometry(10, 120, 200, 80);
+    memo = Make<TMemo>(&form, 2, 10, 120, 200, 80);
     memo->SetText("tekst");
-    memo->TabOrder = 2;
-    start = new TButton(&form);
+    start = Make<TButton>(&form, 3, 10, 220, 193, 25);
     start->SetCaption("Klik hier om te starten");
-    start->setGeometry(10, 220, 193, 25);
-    start->TabOrder = 3;
     form.OnFirstActivation = [this] { ++firstActivations; };
   }
 
@@ -113,9 +106,7 @@ TEST_F(ActivationWindow, ReactivationGivesTheFocusBackToTheControlThatHadIt) {
 // radio button that is not chosen is no tab stop.
 TEST_F(ActivationWindow, ActivationWithNoTabStopShownFocusesNoControl) {
   for (QWidget* control : std::vector<QWidget*>{edit, memo, start}) control->hide();
-  auto* radio = new TRadioButton(&form);
-  radio->setGeometry(10, 260, 100, 25);
-  radio->TabOrder = 4;
+  Make<TRadioButton>(&form, 4, 10, 260);
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
   EXPECT_EQ(form.ActiveControl(), nullptr);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
@@ -27,38 +28,22 @@ class TwoScreens : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(620, 420);
-    hidden = new TPanel(&form);
-    hidden->setGeometry(0, 0, 300, 420);
-    hidden->TabOrder = 0;
-    shown = new TPanel(&form);
-    shown->setGeometry(310, 0, 300, 420);
-    shown->TabOrder = 1;
+    hidden = Make<TPanel>(&form, 0, 0, 0, 300, 420);
+    shown = Make<TPanel>(&form, 1, 310, 0, 300, 420);
     for (TPanel* panel : {hidden, shown}) {
       Screen& screen = panel == hidden ? first : second;
-      screen.memo = new TMemo(panel);
-      screen.memo->setGeometry(10, 10, 200, 80);
+      screen.memo = Make<TMemo>(panel, 0, 10, 10, 200, 80);
       screen.memo->SetText("regel");
-      screen.memo->TabOrder = 0;
       screen.memo->OnKeyPress = [this](std::uint8_t&) { ++keyPresses; };
-      screen.edit = new TEdit(panel);
-      screen.edit->setGeometry(10, 100, 200, 27);
+      screen.edit = Make<TEdit>(panel, 1, 10, 100, 200, 27);
       screen.edit->SetText("veld");
-      screen.edit->TabOrder = 1;
       screen.edit->OnKeyPress = [this](std::uint8_t&) { ++keyPresses; };
-      screen.button = new TButton(panel);
-      screen.button->setGeometry(10, 140, 100, 25);
-      screen.button->TabOrder = 2;
+      screen.button = Make<TButton>(panel, 2, 10, 140);
       screen.button->OnClick = [this] { ++clicks; };
-      screen.checkBox = new TCheckBox(panel);
-      screen.checkBox->setGeometry(10, 180, 200, 20);
-      screen.checkBox->TabOrder = 3;
-      screen.radio = new TRadioButton(panel);
-      screen.radio->setGeometry(10, 210, 200, 25);
-      screen.radio->TabOrder = 4;
+      screen.checkBox = Make<TCheckBox>(panel, 3, 10, 180, 200, 20);
+      screen.radio = Make<TRadioButton>(panel, 4, 10, 210, 200, 25);
       screen.radio->SetChecked(true);
-      screen.other = new TRadioButton(panel);
-      screen.other->setGeometry(10, 240, 200, 25);
-      screen.other->TabOrder = 5;
+      screen.other = Make<TRadioButton>(panel, 5, 10, 240, 200, 25);
     }
   }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EventCounter.h"
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -124,31 +125,25 @@ class KeyPressWindow {
   explicit KeyPressWindow(Field field) {
     form_.SetClientSize(420, 300);
     if (field == Field::Memo) {
-      memo_ = new TMemo(&form_);
-      memo_->setGeometry(10, 10, 300, 80);
+      memo_ = Make<TMemo>(&form_, 0, 10, 10, 300, 80);
       memo_->SetText("abc def\nghi jkl");
       plainMemo_ = new QPlainTextEdit(&form_);
       plainMemo_->setFont(memo_->font());
       plainMemo_->setGeometry(10, 150, 300, 80);
       plainMemo_->setFocusPolicy(Qt::NoFocus);
       plainMemo_->setPlainText(memo_->toPlainText());
-      memo_->TabOrder = 0;
       memo_->OnKeyPress = [this](std::uint8_t& key) { Record(key); };
     } else {
-      edit_ = new TEdit(&form_);
-      edit_->setGeometry(10, 10, 300, 27);
+      edit_ = Make<TEdit>(&form_, 0, 10, 10, 300, 27);
       edit_->SetText("abc def");
       plainEdit_ = new QLineEdit(&form_);
       plainEdit_->setFont(edit_->font());
       plainEdit_->setGeometry(10, 150, 300, 27);
       plainEdit_->setFocusPolicy(Qt::NoFocus);
       plainEdit_->setText(edit_->text());
-      edit_->TabOrder = 0;
       edit_->OnKeyPress = [this](std::uint8_t& key) { Record(key); };
     }
-    next_ = new TButton(&form_);
-    next_->setGeometry(10, 250, 100, 25);
-    next_->TabOrder = 1;
+    next_ = Make<TButton>(&form_, 1, 10, 250);
     form_.installEventFilter(&keysLeftToTheWindow_);
   }
 

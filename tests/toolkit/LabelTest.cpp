@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RepeatedText.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TextHeight.h"
@@ -52,27 +53,6 @@ TEST(Label, ShrinksAgainForAShorterText) {
   EXPECT_EQ(label->pos(), QPoint(32, 30));
 }
 
-// Only as much of a caption as a screen can show is measured: a longer one is
-// as wide as its first kMostCharactersShown characters, and wider than fewer.
-TEST(Label, LongCaptionIsMeasuredAsFarAsAScreenCanShowIt) {
-  constexpr qsizetype kShown = TLabel::kMostCharactersShown;
-  const QString pattern = QString::fromUtf8("Haal de vauten uit deze sin, é č ë. ");
-  QString text;
-  while (text.size() < kShown + 100) text += pattern;
-  TForm form;
-  const auto widthOf = [&](qsizetype length) {
-    auto* label = new TLabel(&form);
-    TControl::SetFontPixels(*label, 16);
-    label->SetCaption(text.left(length).toStdString());
-    return label->width();
-  };
-
-  const int width = widthOf(text.size());
-
-  EXPECT_EQ(width, widthOf(kShown));
-  EXPECT_GT(width, widthOf(kShown - 1));
-}
-
 TEST(Label, EmptyLabelIsAsWideAsOneSpace) {
   struct Empty {
     int fontPixels;
@@ -100,11 +80,10 @@ TEST(Label, ALongCaptionIsKeptWholeAndMeasuredUpToWhatAWindowShows) {
     qsizetype characters;
   };
   for (const Long& caption : {Long{"a", TLabel::kMostCharactersShown}, Long{"a", TLabel::kMostCharactersShown + 1},
+                              Long{"Haal de vauten uit deze sin, é č ë. ", TLabel::kMostCharactersShown + 100},
                               Long{"Computer Múlvik € ", 1'000'000}, Long{"iíï\"'", 100'000}}) {
     SCOPED_TRACE(testing::Message() << caption.pattern << " " << caption.characters);
-    QString text;
-    while (text.size() < caption.characters) text += QString::fromUtf8(caption.pattern);
-    text.truncate(caption.characters);
+    const QString text = RepeatedText(QString::fromUtf8(caption.pattern), caption.characters);
     TForm form;
     auto* label = new TLabel(&form);
     TControl::SetFontPixels(*label, 16);
@@ -154,21 +133,6 @@ TEST(Label, TheMostCharactersShownFillMoreThanTheWindowAtTheSmallestFont) {
     if (QChar(c).isPrint() && metrics.horizontalAdvance(QChar(c)) > 0)
       narrowest = std::min(narrowest, metrics.horizontalAdvance(QChar(c)));
   EXPECT_GT(TLabel::kMostCharactersShown * narrowest, 620 * 3 / 2);
-}
-
-TEST(Label, HeightIsTheTextHeightOfItsFont) {
-  struct Height {
-    int fontPixels;
-    int height;
-  };
-  for (const Height& expected : {Height{11, 13}, Height{16, 19}, Height{21, 25}, Height{32, 39}}) {
-    SCOPED_TRACE(expected.fontPixels);
-    TForm form;
-    auto* label = new TLabel(&form);
-    TControl::SetFontPixels(*label, expected.fontPixels);
-    label->SetCaption("Vogel");
-    EXPECT_EQ(label->height(), expected.height);
-  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
@@ -20,9 +21,7 @@ class MemoWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(400, 300);
-    memo = new TMemo(&form);
-    memo->setGeometry(10, 10, 200, 80);
-    memo->TabOrder = 0;
+    memo = Make<TMemo>(&form, 0, 10, 10, 200, 80);
   }
 
   void ShowWithFocusInMemo() {
@@ -45,9 +44,7 @@ TEST_F(MemoWindow, EnterMakesANewLine) {
 }
 
 TEST_F(MemoWindow, TabMovesTheFocusAndInsertsNothing) {
-  auto* button = new TButton(&form);
-  button->setGeometry(10, 200, 100, 25);
-  button->TabOrder = 1;
+  auto* button = Make<TButton>(&form, 1, 10, 200);
   memo->SetText("ab");
   ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
 

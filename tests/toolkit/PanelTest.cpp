@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TPanel.h"
@@ -16,12 +17,8 @@ class PanelWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(300, 200);
-    panel = new TPanel(&form);
-    panel->setGeometry(20, 20, 100, 60);
-    panel->TabOrder = 0;
-    button = new TButton(&form);
-    button->setGeometry(150, 150, 100, 25);
-    button->TabOrder = 1;
+    panel = Make<TPanel>(&form, 0, 20, 20, 100, 60);
+    button = Make<TButton>(&form, 1, 150, 150);
   }
 
   TForm form;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TForm.h"
@@ -23,38 +24,28 @@ class ChoiceWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.SetClientSize(620, 500);
-    panel = new TPanel(&form);
-    panel->setGeometry(0, 0, 617, 385);
-    panel->TabOrder = 0;
+    panel = Make<TPanel>(&form, 0, 0, 0, 617, 385);
     zoogdier = Radio(panel, "Zoogdier", 176, 120, 0);
     vogel = Radio(panel, "Vogel", 176, 161, 1);
     annuleren = Button("Annuleren", 176, 264, 97, 2);
     reptiel = Radio(panel, "Reptiel", 176, 200, 3);
     klaar = Button("Klaar", 376, 264, 75, 4);
-    checkBox = new TCheckBox(panel);
+    checkBox = Make<TCheckBox>(panel, 5, 376, 120, 200, 20);
     checkBox->SetCaption("Dit vakje");
-    checkBox->setGeometry(376, 120, 200, 20);
-    checkBox->TabOrder = 5;
-    otherPanel = new TPanel(&form);
-    otherPanel->setGeometry(0, 390, 617, 100);
-    otherPanel->TabOrder = 1;
+    otherPanel = Make<TPanel>(&form, 1, 0, 390, 617, 100);
     elsewhere = Radio(otherPanel, "Elders", 176, 20, 0);
   }
 
   TRadioButton* Radio(QWidget* parent, const char* caption, int left, int top, int tabOrder) {
-    auto* radio = new TRadioButton(parent);
+    auto* radio = Make<TRadioButton>(parent, tabOrder, left, top, 113, 25);
     radio->SetCaption(caption);
-    radio->setGeometry(left, top, 113, 25);
-    radio->TabOrder = tabOrder;
     TControl::SetFontPixels(*radio, 21);
     return radio;
   }
 
   TButton* Button(const char* caption, int left, int top, int width, int tabOrder) {
-    auto* button = new TButton(panel);
+    auto* button = Make<TButton>(panel, tabOrder, left, top, width, 25);
     button->SetCaption(caption);
-    button->setGeometry(left, top, width, 25);
-    button->TabOrder = tabOrder;
     return button;
   }
 

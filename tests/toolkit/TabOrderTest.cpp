@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MakeControl.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
@@ -28,14 +29,12 @@ class TabWindow : public testing::Test {
   void SetUp() override {
     form.SetClientSize(620, 500);
     last = Make<TButton>(&form, 4, 400, 450);
-    panelA = Make<TPanel>(&form, 1, 0, 100);
-    panelA->resize(300, 150);
+    panelA = Make<TPanel>(&form, 1, 0, 100, 300, 150);
     a2 = Make<TEdit>(panelA, 2, 10, 50);
     labelA = Make<TLabel>(panelA, 1, 10, 90);
     a1 = Make<TEdit>(panelA, 0, 10, 10);
     memo = Make<TMemo>(&form, 0, 0, 0);
-    panelB = Make<TPanel>(&form, 2, 310, 100);
-    panelB->resize(300, 150);
+    panelB = Make<TPanel>(&form, 2, 310, 100, 300, 150);
     b2 = Make<TButton>(panelB, 2, 10, 90);
     radioB = Make<TRadioButton>(panelB, 1, 10, 50);
     b1 = Make<TCheckBox>(panelB, 0, 10, 10);
@@ -45,14 +44,6 @@ class TabWindow : public testing::Test {
     hiddenEdit = Make<TEdit>(&form, 6, 100, 400);
     hiddenEdit->hide();
     outside = Make<TButton>(&form, -1, 250, 450);
-  }
-
-  template <typename Control>
-  Control* Make(QWidget* parent, int tabOrder, int left, int top) {
-    auto* control = new Control(parent);
-    control->TabOrder = tabOrder;
-    control->setGeometry(left, top, 100, 25);
-    return control;
   }
 
   // Presses the key once per expected control and records where the focus went.

@@ -1,8 +1,8 @@
 // Whole runs and single steps through the window, as a participant takes them.
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <array>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -87,6 +87,36 @@ struct ArrivalKey {
   int errorCountAfter;
 };
 
+std::string KeyName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Return: return "Enter";
+    case Qt::Key_Space: return "Space";
+    case Qt::Key_Tab: return "Tab";
+    case Qt::Key_Backtab: return "ShiftTab";
+    default: return "Key" + std::to_string(key);
+  }
+}
+
+// "check 8" as "Check8", "error list" as "ErrorList".
+std::string ScreenName(const std::string& screen) {
+  std::string name;
+  bool capital = true;
+  for (const char c : screen) {
+    if (c == ' ') {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
+
+void PrintTo(const ArrivalKey& row, std::ostream* out) {
+  *out << KeyName(row.key) << " on " << row.screen << ": " << row.screenAfter << ", focus on \"" << row.focusAfter
+       << "\", " << row.errorCountAfter << " errors";
+}
+
 class ArrivalKeyTest : public WindowTest, public ::testing::WithParamInterface<ArrivalKey> {};
 
 TEST_P(ArrivalKeyTest, DoesWhatTheScreenPromises) {
@@ -139,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalKey{"result", Qt::Key_Tab, kNone, "result", "Button4", 0},
         ArrivalKey{"error list", Qt::Key_Return, kNone, "error list", "", 0},
         ArrivalKey{"error list", Qt::Key_Space, kNone, "error list", "", 0},
-        ArrivalKey{"error list", Qt::Key_Tab, kNone, "error list", "", 0}));
+        ArrivalKey{"error list", Qt::Key_Tab, kNone, "error list", "", 0}),
+    [](const auto& info) { return ScreenName(info.param.screen) + "_" + KeyName(info.param.key); });
 
 TEST_F(WindowTest, IntroTabGoesToTheIntroTextAndBackWhereEnterStartsTheTest) {
   Key(Qt::Key_Tab);
@@ -275,8 +306,10 @@ struct SilentKey {
   Qt::KeyboardModifiers modifiers;
 };
 
+void PrintTo(const SilentKey& key, std::ostream* out) { *out << key.name; }
+
 class SilentKeyTest : public WindowTest,
-                      public ::testing::WithParamInterface<std::tuple<const char*, SilentKey>> {};
+                      public ::testing::WithParamInterface<std::tuple<std::string, SilentKey>> {};
 
 TEST_P(SilentKeyTest, DoesNotEndAKeyCheck) {
   const auto& [screen, key] = GetParam();
@@ -290,7 +323,8 @@ TEST_P(SilentKeyTest, DoesNotEndAKeyCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     NoCharacter, SilentKeyTest,
-    ::testing::Combine(::testing::Values("check 1", "check 2", "check 3"), ::testing::Values(SilentKey{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+    ::testing::Combine(::testing::Values(std::string("check 1"), std::string("check 2"), std::string("check 3")),
+                       ::testing::Values(SilentKey{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
                       SilentKey{"Control", Qt::Key_Control, Qt::ControlModifier},
                       SilentKey{"Left", Qt::Key_Left, Qt::NoModifier},
                       SilentKey{"Down", Qt::Key_Down, Qt::NoModifier},
@@ -299,11 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentKey{"F5", Qt::Key_F5, Qt::NoModifier},
                       SilentKey{"AltX", Qt::Key_X, Qt::AltModifier},
                       SilentKey{"Tab", Qt::Key_Tab, Qt::NoModifier})),
-    [](const auto& info) {
-      std::string screen = std::get<0>(info.param);
-      std::replace(screen.begin(), screen.end(), ' ', '_');
-      return screen + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return ScreenName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(WindowTest, ControlCombinationsAndOtherCharactersAnswerKeyChecks) {
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 1"));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Participant.h"
 #include "Unit1.h"
 
 // The program's window, shown and activated, driven as a participant would:
@@ -38,5 +39,6 @@ class WindowTest : public ::testing::Test {
   void AnswerRightUpTo(const std::string& screen);
 
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<Participant> participant;
   Timestamp now = 45000.25;
 };

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "TApplication.h"
+#include "Typing.h"
 #include "Unit1.h"
 
 namespace {
@@ -49,14 +50,6 @@ bool PressKey(QWindow* window, QString name) {
     return true;
   }
   return false;
-}
-
-void TypeText(QWindow* window, const QString& text) {
-  for (const QChar character : text) {
-    const Qt::Key key = character.unicode() < 0x80 ? QTest::asciiToKey(static_cast<char>(character.unicode()))
-                                                   : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Click, window, key, QString(character), Qt::NoModifier);
-  }
 }
 
 }  // namespace
