@@ -9,9 +9,14 @@
 
 #include "TextHeight.h"
 
+namespace {
+
+// Where the top of a text of that height stands in a control of that height.
 int ClassicCaptionTop(int controlHeight, int textHeight) {
   return static_cast<int>(std::ceil((controlHeight - textHeight) / 2.0));
 }
+
+}  // namespace
 
 void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option, bool radio) {
   QStylePainter painter(&control);

@@ -10,6 +10,3 @@ class QWidget;
 // its own text height, which on Linux is not the classic one. The focus frame
 // goes with the caption.
 void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option, bool radio);
-
-// Where the top of a text of that height stands in a control of that height.
-int ClassicCaptionTop(int controlHeight, int textHeight);
