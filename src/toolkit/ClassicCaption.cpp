@@ -46,8 +46,8 @@ void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option,
 
   if (!(option.state & QStyle::State_HasFocus)) return;
   // Qt's frame round its own centred text, moved with the caption.
-  const QRect qtText = style->itemTextRect(option.fontMetrics, contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                                           enabled, option.text);
+  const QRect qtText = style->itemTextRect(option.fontMetrics, contents,
+                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, enabled, option.text);
   QStyleOptionFocusRect frame;
   frame.QStyleOption::operator=(option);
   frame.rect = style->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option,

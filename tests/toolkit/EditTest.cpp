@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Pasted{"LineFeed", QStringLiteral("de fouten\nuit"), QStringLiteral("de fouten")},
                                      Pasted{"CarriageReturnLineFeed", QStringLiteral("de fouten\r\nuit\r\n"),
                                             QStringLiteral("de fouten")},
-                                     Pasted{"CarriageReturn", QStringLiteral("de fouten\ruit"), QStringLiteral("de fouten")},
+                                     Pasted{"CarriageReturn", QStringLiteral("de fouten\ruit"),
+                                            QStringLiteral("de fouten")},
                                      Pasted{"TrailingLineFeed", QStringLiteral("de \n"), QStringLiteral("de ")},
                                      Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString()})),
     PasteCaseName);

@@ -132,10 +132,15 @@ TEST_P(CaptionPlace, FirstCapitalCoversTheRowsWindowsGivesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     RadioAndCheckBoxes, CaptionPlace,
-    ::testing::Values(CaptionRows{"RadioButton1_Z", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton1; }, true, 318, 333},
-                      CaptionRows{"RadioButton3_R", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton3; }, true, 398, 413},
-                      CaptionRows{"CheckBox1_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox1; }, false, 301, 312},
-                      CaptionRows{"CheckBox5_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox5; }, false, 429, 440}),
+    ::testing::Values(
+        CaptionRows{"RadioButton1_Z", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton1; }, true,
+                    318, 333},
+        CaptionRows{"RadioButton3_R", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton3; }, true,
+                    398, 413},
+        CaptionRows{"CheckBox1_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox1; }, false, 301,
+                    312},
+        CaptionRows{"CheckBox5_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox5; }, false, 429,
+                    440}),
     [](const auto& info) { return std::string(info.param.control); });
 
 }  // namespace
