@@ -37,8 +37,9 @@ std::optional<std::uint8_t> ControlCharacter(int key) {
   }
 }
 
-// Windows names the key of Ctrl+Shift+6 by its digit (Qt::Key_6), not by
-// the ^ it carries; the control character it made is then only in the text.
+// Where the platform names the key of Ctrl+Shift+6 by its digit (Qt::Key_6)
+// rather than by the ^ it carries, as Qt does on Windows when the system
+// makes a control character of it, that character is only in the text.
 std::optional<std::uint8_t> ControlCharacterOfText(int key, const QString& text) {
   if (key == Qt::Key_Escape || text.size() != 1) return std::nullopt;
   const char16_t character = text.at(0).unicode();
