@@ -17,20 +17,34 @@ constexpr std::uint8_t kUnknownCharacter = 63;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Ctrl with a letter or one of [ \ ] gives the matching control character.
-// (Ctrl+Alt with a printable text is AltGr and types that text.)
+// Ctrl with a letter or one of @ [ \ ] ^ _ gives the matching control
+// character; Ctrl+@ gives code 0. (Ctrl+Alt with a printable text is AltGr
+// and types that text.)
 std::optional<std::uint8_t> ControlCharacter(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
   switch (key) {
+    case Qt::Key_At: return 0;
     case Qt::Key_BracketLeft: return 27;
     case Qt::Key_Backslash: return 28;
     case Qt::Key_BracketRight: return 29;
+    case Qt::Key_AsciiCircum: return 30;
+    case Qt::Key_Underscore: return 31;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 10;
     case Qt::Key_Backspace: return 127;
     case Qt::Key_Space: return 32;
     default: return std::nullopt;
   }
+}
+
+// Where the platform names the key of Ctrl+Shift+6 by its digit (Qt::Key_6)
+// rather than by the ^ it carries, as Qt does on Windows when the system
+// makes a control character of it, that character is only in the text.
+std::optional<std::uint8_t> ControlCharacterOfText(int key, const QString& text) {
+  if (key == Qt::Key_Escape || text.size() != 1) return std::nullopt;
+  const char16_t character = text.at(0).unicode();
+  if (character < 27 || character > 31) return std::nullopt;
+  return static_cast<std::uint8_t>(character);
 }
 
 }  // namespace
@@ -60,7 +74,10 @@ std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event) {
   const bool altGr = (modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier) &&
                      !text.isEmpty() && text.at(0).isPrint();
   if ((modifiers & Qt::AltModifier) && !altGr) return std::nullopt;
-  if ((modifiers & Qt::ControlModifier) && !altGr) return ControlCharacter(key);
+  if ((modifiers & Qt::ControlModifier) && !altGr) {
+    if (const std::optional<std::uint8_t> code = ControlCharacter(key)) return code;
+    return ControlCharacterOfText(key, text);
+  }
   if (IsEnter(key)) return 13;
   if (key == Qt::Key_Backspace) return 8;
   if (key == Qt::Key_Escape) return 27;

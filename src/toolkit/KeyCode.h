@@ -15,5 +15,7 @@ char32_t CharacterOfWindows1252Code(std::uint8_t code);
 // The character code a key press produces, worked out from the key and its
 // modifiers as well as the event's text, or nothing for a key that produces
 // no character (modifiers alone, Alt combinations, navigation and function
-// keys). Tab produces nothing here: it belongs to focus navigation.
+// keys). Tab produces nothing here: it belongs to focus navigation. Ctrl+@
+// produces the character code 0: a key press like any other, which no control
+// inserts, whatever the handler then does with it.
 std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event);

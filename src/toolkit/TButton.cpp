@@ -1,16 +1,18 @@
 #include "TButton.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "ArrowKeys.h"
+#include "ClickFocus.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
-  setFocusPolicy(Qt::StrongFocus);
+  TakeFocusOnLeftClickOnly(*this);
   connect(this, &QPushButton::clicked, this, [this] {
     if (OnClick) OnClick();
   });
@@ -60,4 +62,9 @@ void TButton::paintEvent(QPaintEvent*) {
   // that may become the default.
   if (hasFocus()) option.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
   painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void TButton::mousePressEvent(QMouseEvent* event) {
+  FocusOnLeftPress(*this, *event);
+  QPushButton::mousePressEvent(event);
 }

@@ -23,6 +23,7 @@ class TButton : public QPushButton, public TControl {
   std::function<void()> OnClick;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

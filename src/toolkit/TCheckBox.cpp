@@ -1,10 +1,15 @@
 #include "TCheckBox.h"
 
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+
 #include "ArrowKeys.h"
+#include "ClassicCaption.h"
+#include "ClickFocus.h"
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
   setTristate(false);
-  setFocusPolicy(Qt::StrongFocus);
+  TakeFocusOnLeftClickOnly(*this);
 }
 
 std::string TCheckBox::Caption() const { return ToUtf8(text()); }
@@ -17,3 +22,14 @@ void TCheckBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TCheckBox::mousePressEvent(QMouseEvent* event) {
+  FocusOnLeftPress(*this, *event);
+  QCheckBox::mousePressEvent(event);
+}
+
+void TCheckBox::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  PaintWithClassicCaption(*this, option, false);
+}

@@ -21,6 +21,8 @@ class TCheckBox : public QCheckBox, public TControl {
   void SetChecked(bool checked) { setChecked(checked); }
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // A click anywhere on the control counts, not only on the box and caption.
   bool hitButton(const QPoint& pos) const override;
   void keyPressEvent(QKeyEvent* event) override;

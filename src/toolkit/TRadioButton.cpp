@@ -1,8 +1,14 @@
 #include "TRadioButton.h"
 
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+
+#include "ClassicCaption.h"
+#include "ClickFocus.h"
+
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
   setAutoExclusive(true);
-  setFocusPolicy(Qt::StrongFocus);
+  TakeFocusOnLeftClickOnly(*this);
 }
 
 std::string TRadioButton::Caption() const { return ToUtf8(text()); }
@@ -18,3 +24,14 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TRadioButton::mousePressEvent(QMouseEvent* event) {
+  FocusOnLeftPress(*this, *event);
+  QRadioButton::mousePressEvent(event);
+}
+
+void TRadioButton::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  PaintWithClassicCaption(*this, option, true);
+}

@@ -7,7 +7,8 @@
 #include "TControl.h"
 
 // Radio button: those with the same parent form one group with at most one
-// chosen. It is a tab stop only while chosen; a click chooses and focuses it.
+// chosen. It is a tab stop only while chosen; a left click chooses and
+// focuses it.
 class TRadioButton : public QRadioButton, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
@@ -25,6 +26,8 @@ class TRadioButton : public QRadioButton, public TControl {
   bool IsTabStop() const override { return isChecked(); }
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // A click anywhere on the control counts, not only on the circle and caption.
   bool hitButton(const QPoint& pos) const override;
 };

@@ -5,21 +5,32 @@
 # (dbus-run-session), with the accessibility bus started on it as a desktop
 # starts it and switched on as a screen reader switches it on.
 #
-# usage: accessibility_test.sh PROGRAM PROBE
+# With --bus-at-standard-place the session bus listens where a systemd
+# desktop puts it, $XDG_RUNTIME_DIR/bus, and the program is started without
+# DBUS_SESSION_BUS_ADDRESS: it must find the bus there.
+#
+# usage: accessibility_test.sh [--bus-at-standard-place] PROGRAM PROBE
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xvfb_lib.sh
 source "$here/xvfb_lib.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAM PROBE" >&2; exit 2; }
+bus_at_standard_place=no
+if [ "${1:-}" = --bus-at-standard-place ]; then
+  bus_at_standard_place=yes
+  shift
+fi
+[ $# -eq 2 ] || { echo "usage: $0 [--bus-at-standard-place] PROGRAM PROBE" >&2; exit 2; }
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in dbus-run-session dbus-send "$launcher"; do
+for tool in dbus-run-session dbus-daemon dbus-send "$launcher"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
 if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
-  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  options=()
+  [ "$bus_at_standard_place" = no ] || options=(--bus-at-standard-place)
+  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "${options[@]}" "$@"
 fi
 program=$1
 smoke_init "$2"
@@ -28,6 +39,17 @@ mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
 start_xvfb
+BUS_PID=""
+if [ "$bus_at_standard_place" = yes ]; then
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/bus" >"$SMOKE_TMP/bus.log" 2>&1 &
+  BUS_PID=$!
+  for _ in $(seq 100); do
+    [ -S "$runtime/bus" ] && break
+    sleep 0.1
+  done
+  [ -S "$runtime/bus" ] || smoke_fail "no session bus at $runtime/bus: $(cat "$SMOKE_TMP/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+fi
 "$launcher" --launch-immediately >"$SMOKE_TMP/at-spi.log" 2>&1 &
 # On a failure it ends with the session bus, when dbus-run-session does.
 LAUNCHER_PID=$!
@@ -44,6 +66,10 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 echo "ok: accessibility bus running, screen reader switched on"
 
+if [ "$bus_at_standard_place" = yes ]; then
+  unset DBUS_SESSION_BUS_ADDRESS
+  echo "ok: session bus only at $runtime/bus"
+fi
 start_program "$program"
 wait_window "Vaardigheidstest"
 read_out=$(/usr/bin/python3 "$here/read_accessible.py" "Vaardigheidstest" 20) ||
@@ -54,4 +80,5 @@ expect_equal "push buttons shown, read through AT-SPI" "$(sed -n 's/^push button
   "Klik hier om te starten"
 close_window_and_expect_status "$WINDOW_ID" 0 5
 _stop_child "$LAUNCHER_PID"
+_stop_child "$BUS_PID"
 smoke_result

@@ -7,6 +7,10 @@
 # must look, screen for screen, like one that answered those checks with "a",
 # and a dead key alone must change nothing.
 #
+# On the plain US layout, Ctrl+Shift+6 (Ctrl+^) and Ctrl+Shift+- (Ctrl+_)
+# make the control characters 30 and 31: they fail checks 1 and 2 like the
+# letters do.
+#
 # usage: dead_keys_test.sh PROGRAM PROBE
 set -euo pipefail
 
@@ -69,6 +73,8 @@ run letters "key Return" "key a" "key a" "key BackSpace" "${rest[@]}"
 # A dead key alone on check 1 first: it composes nothing and ends nothing.
 run dead-keys "key Return" "key dead_acute;key e" "key dead_acute;key space" "key BackSpace" "${rest[@]}"
 run dead-key-alone "key Return" "key dead_acute"
+setxkbmap -layout us
+run control-characters "key Return" "key ctrl+shift+6" "key ctrl+shift+minus" "key BackSpace" "${rest[@]}"
 
 expect_equal "pixels differing between check 1 and check 2 after dead_acute e" \
   "$([ "$(differing "$SMOKE_TMP/dead-keys-intro.png" "$SMOKE_TMP/dead-keys-check-1.png")" != 0 ] &&
@@ -77,6 +83,8 @@ for screen in "${screens[@]}"; do
   [ "$screen" = result ] && continue  # shows the run's duration
   expect_equal "screen $screen against the run with letters" \
     "$(same_screen "$SMOKE_TMP/letters-$screen.png" "$SMOKE_TMP/dead-keys-$screen.png")" same
+  expect_equal "screen $screen after Ctrl+^ and Ctrl+_, against the run with letters" \
+    "$(same_screen "$SMOKE_TMP/letters-$screen.png" "$SMOKE_TMP/control-characters-$screen.png")" same
 done
 expect_equal "check 1 after a dead key alone" \
   "$(same_screen "$SMOKE_TMP/letters-check-1.png" "$SMOKE_TMP/dead-key-alone-check-2.png" | sed 's/^same$/still check 1/')" \

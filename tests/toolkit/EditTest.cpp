@@ -1,13 +1,19 @@
-// The one-line text field: no length limit, and its whole text selected
-// whenever the focus comes into it from elsewhere except by a click.
+// The one-line text field: no length limit, its whole text selected whenever
+// the focus comes into it from elsewhere except by a click, and one line only.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "MakeControl.h"
 #include "TButton.h"
@@ -177,5 +183,88 @@ TEST_F(EditWindow, ReactivationWithTheFocusInTheFieldKeepsSelectionAndCursor) {
     EXPECT_EQ(edit->cursorPosition(), cursor);
   }
 }
+
+// Text with a line break pasted or dropped into the field: the field keeps
+// what comes before the first break, as the classic one-line field does.
+struct Pasted {
+  const char* name;
+  QString text;
+  QString kept;
+};
+
+void PrintTo(const Pasted& pasted, std::ostream* out) { *out << pasted.name; }
+
+enum class PasteWay { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+class OneLinePaste : public EditWindow, public testing::WithParamInterface<std::tuple<PasteWay, Pasted>> {
+ protected:
+  void Paste(PasteWay way, const QString& text) {
+    if (way == PasteWay::Drop) return Drop(text);
+    QGuiApplication::clipboard()->setText(text);
+    switch (way) {
+      case PasteWay::CtrlV: return QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
+      case PasteWay::ShiftInsert: return QTest::keyClick(Window(), Qt::Key_Insert, Qt::ShiftModifier);
+      default: return PasteFromTheMenu();
+    }
+  }
+
+  void PasteFromTheMenu() {
+    const QPoint at(edit->width() - 4, edit->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(QLatin1String("&Paste")) || action->text().startsWith(QLatin1String("&Plakken")))
+        paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+  }
+
+  // Dropped at the end of the text, from another program.
+  void Drop(const QString& text) {
+    QMimeData offered;
+    offered.setText(text);
+    const QPointF at(edit->width() - 4, edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+  }
+};
+
+std::string PasteCaseName(const testing::TestParamInfo<std::tuple<PasteWay, Pasted>>& info) {
+  static const char* const kWays[] = {"CtrlV", "ShiftInsert", "ContextMenu", "Drop"};
+  return std::string(kWays[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
+}
+
+TEST_P(OneLinePaste, KeepsTheTextBeforeTheFirstLineBreak) {
+  const auto& [way, pasted] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setText(QStringLiteral("Haal "));
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+  ASSERT_EQ(edit->cursorPosition(), 5);
+
+  ASSERT_NO_FATAL_FAILURE(Paste(way, pasted.text));
+
+  EXPECT_EQ(edit->text(), QStringLiteral("Haal ") + pasted.kept);
+  EXPECT_EQ(edit->cursorPosition(), 5 + pasted.kept.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OneLinePaste,
+    testing::Combine(testing::Values(PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu, PasteWay::Drop),
+                     testing::Values(Pasted{"OneLine", QStringLiteral("de fouten"), QStringLiteral("de fouten")},
+                                     Pasted{"LineFeed", QStringLiteral("de fouten\nuit"), QStringLiteral("de fouten")},
+                                     Pasted{"CarriageReturnLineFeed", QStringLiteral("de fouten\r\nuit\r\n"),
+                                            QStringLiteral("de fouten")},
+                                     Pasted{"CarriageReturn", QStringLiteral("de fouten\ruit"),
+                                            QStringLiteral("de fouten")},
+                                     Pasted{"TrailingLineFeed", QStringLiteral("de \n"), QStringLiteral("de ")},
+                                     Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString()})),
+    PasteCaseName);
 
 }  // namespace

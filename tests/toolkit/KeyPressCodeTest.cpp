@@ -94,6 +94,20 @@ const Key kKeys[] = {
     {"Ctrl_left_bracket", Qt::Key_BracketLeft, kCtrl, std::nullopt, 27},
     {"Ctrl_backslash", Qt::Key_Backslash, kCtrl, std::nullopt, 28},
     {"Ctrl_right_bracket", Qt::Key_BracketRight, kCtrl, std::nullopt, 29},
+    // US layout: Ctrl+Shift+6 is Ctrl+^ and Ctrl+Shift+- is Ctrl+_. X11 (and
+    // Wine) name the key by its shifted character, Windows may name it by the
+    // key's own digit or minus, with the control character as its text.
+    {"Ctrl_caret", Qt::Key_AsciiCircum, kCtrl | kShift, QStringLiteral("\x1e"), 30},
+    {"Ctrl_caret_without_text", Qt::Key_AsciiCircum, kCtrl | kShift, QString(), 30},
+    {"Ctrl_caret_named_by_its_digit", Qt::Key_6, kCtrl | kShift, QStringLiteral("\x1e"), 30},
+    {"Ctrl_underscore", Qt::Key_Underscore, kCtrl | kShift, QStringLiteral("\x1f"), 31},
+    {"Ctrl_underscore_named_by_its_key", Qt::Key_Minus, kCtrl | kShift, QStringLiteral("\x1f"), 31},
+    // Ctrl+@ makes code 0, which no control inserts: kept or discarded alike.
+    {"Ctrl_at", Qt::Key_At, kCtrl | kShift, QString(), 0},
+    {"Ctrl_at_with_its_digit_as_text", Qt::Key_At, kCtrl | kShift, QStringLiteral("2"), 0},  // as under Wine
+    {"Ctrl_6_unshifted", Qt::Key_6, kCtrl, std::nullopt, std::nullopt},
+    {"Ctrl_minus_unshifted", Qt::Key_Minus, kCtrl, std::nullopt, std::nullopt},
+    {"Ctrl_Escape", Qt::Key_Escape, kCtrl, QStringLiteral("\x1b"), std::nullopt},
     {"Ctrl_Enter", Qt::Key_Return, kCtrl, std::nullopt, 10},
     {"Ctrl_Backspace", Qt::Key_Backspace, kCtrl, std::nullopt, 127},
     {"Ctrl_space", Qt::Key_Space, kCtrl, std::nullopt, 32},

@@ -104,7 +104,8 @@ TEST_F(MemoWindow, CtrlVPastesTheClipboardsTextAndNothingWhenItIsEmpty) {
     const char* clipboard;  // nullptr: nothing on it at all
     const char* expected;
   };
-  for (const Case& each : {Case{"empty clipboard", nullptr, "ab"}, Case{"text", "xy", "abxy"}}) {
+  for (const Case& each : {Case{"empty clipboard", nullptr, "ab"}, Case{"text", "xy", "abxy"},
+                          Case{"lines", "x\ny\r\nz", "abx\ny\nz"}}) {
     SCOPED_TRACE(each.name);
     if (each.clipboard)
       QGuiApplication::clipboard()->setText(QString::fromUtf8(each.clipboard));

@@ -95,6 +95,15 @@ TEST_F(TabWindow, ShiftTabWithNoControlFocusedGivesTheLastThenGoesRound) {
   ASSERT_NO_FATAL_FAILURE(ShowWithNoControlFocused());
   const std::vector<QWidget*> expected = {last, b2, b1, a2, a1, memo, last, b2};
   EXPECT_EQ(FocusAfterEach(Qt::Key_Backtab, expected.size()), expected);
+
+  // Once the very last control of the sequence can take the focus, Shift+Tab
+  // starts there.
+  hiddenEdit->show();
+  form.setFocus();
+  ASSERT_EQ(form.ActiveControl(), nullptr);
+  ASSERT_EQ(form.TabSequence().back(), hiddenEdit);
+  const std::vector<QWidget*> fromTheVeryLast = {hiddenEdit, last, b2};
+  EXPECT_EQ(FocusAfterEach(Qt::Key_Backtab, fromTheVeryLast.size()), fromTheVeryLast);
 }
 
 TEST_F(TabWindow, TabTakesTheControlsShownAndEnabledAtThatMoment) {

@@ -1,10 +1,15 @@
 // The text areas space their lines as the classic controls do: 25 pixels at
 // the 21-pixel window font (its Windows ascent plus descent), the baseline 21
 // pixels below each line's top, whatever metrics the font asks Qt for.
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <utility>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -78,5 +83,64 @@ TEST_F(LineSpacing, ALabelDrawsItsBaselineAtTheWindowsAscent) {
     delete label;
   }
 }
+
+// A radio button's or check box's caption has its text height (25 pixels at
+// 21, 19 at 16) centred in the control, an odd leftover pixel going below,
+// and its baseline the Windows ascent below that: the rows the first capital
+// covers on the screen, in window coordinates, as Windows shows them.
+struct CaptionRows {
+  const char* control;
+  const char* screen;
+  QAbstractButton* (*button)(TForm1&);
+  bool radio;
+  int firstRow;
+  int lastRow;
+};
+
+void PrintTo(const CaptionRows& rows, std::ostream* out) { *out << rows.control; }
+
+// The rows with ink in the columns of the caption's first letter.
+std::pair<int, int> FirstLetterRows(QAbstractButton* button, bool radio, const QWidget* window) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+  const int right = contents.left() + QFontMetrics(button->font()).horizontalAdvance(button->text().at(0));
+  const QImage picture = button->grab().toImage();
+  int first = -1, last = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = contents.left(); x < right; ++x)
+      if (qGray(picture.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  const int top = button->mapTo(window, QPoint(0, 0)).y();
+  return {first < 0 ? -1 : top + first, last < 0 ? -1 : top + last};
+}
+
+class CaptionPlace : public WindowTest, public ::testing::WithParamInterface<CaptionRows> {};
+
+TEST_P(CaptionPlace, FirstCapitalCoversTheRowsWindowsGivesIt) {
+  const CaptionRows& rows = GetParam();
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo(rows.screen));
+  QAbstractButton* button = rows.button(*form);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(FirstLetterRows(button, rows.radio, form.get()), std::make_pair(rows.firstRow, rows.lastRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RadioAndCheckBoxes, CaptionPlace,
+    ::testing::Values(
+        CaptionRows{"RadioButton1_Z", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton1; }, true,
+                    318, 333},
+        CaptionRows{"RadioButton3_R", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton3; }, true,
+                    398, 413},
+        CaptionRows{"CheckBox1_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox1; }, false, 301,
+                    312},
+        CaptionRows{"CheckBox5_D", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox5; }, false, 429,
+                    440}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 }  // namespace

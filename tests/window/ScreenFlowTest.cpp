@@ -1,4 +1,5 @@
 // Whole runs and single steps through the window, as a participant takes them.
+#include <QAbstractButton>
 #include <QSignalSpy>
 
 #include <array>
@@ -356,4 +357,82 @@ TEST_F(WindowTest, StartButtonIsGoneForGood) {
   ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
   EXPECT_FALSE(form->Button5->isVisible());
   EXPECT_EQ(Screen(), "check 1");
+}
+
+// A click as the window system delivers it, near the control's left edge.
+void ClickInWindow(TForm1& form, QWidget* control, Qt::MouseButton button) {
+  QTest::mouseClick(form.windowHandle(), button, Qt::NoModifier,
+                    control->mapTo(&form, QPoint(5, control->height() / 2)));
+}
+
+// A push button, check box or radio button takes the focus from the left
+// button only: a right or middle click neither focuses nor clicks it, so the
+// focus stays where it was and Enter then does what it did before.
+struct OtherButtonClick {
+  const char* name;
+  const char* screen;
+  QAbstractButton* (*control)(TForm1&);
+  Qt::MouseButton button;
+  const char* screenAfterEnter;
+};
+
+void PrintTo(const OtherButtonClick& click, std::ostream* out) { *out << click.name; }
+
+class OtherButtonClickTest : public WindowTest, public ::testing::WithParamInterface<OtherButtonClick> {};
+
+TEST_P(OtherButtonClickTest, LeavesTheFocusAndClicksNothing) {
+  const OtherButtonClick& click = GetParam();
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo(click.screen));
+  QAbstractButton* control = click.control(*form);
+  QWidget* const focused = Focused();
+  const bool checked = control->isChecked();
+
+  ClickInWindow(*form, control, click.button);
+
+  EXPECT_EQ(Focused(), focused);
+  EXPECT_EQ(control->isChecked(), checked);
+  EXPECT_EQ(Screen(), click.screen);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Screen(), click.screenAfterEnter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RightAndMiddle, OtherButtonClickTest,
+    ::testing::Values(
+        // Enter still clicks "Klaar", which has the focus on arrival.
+        OtherButtonClick{"RightOnAnnuleren", "check 7", [](TForm1& f) -> QAbstractButton* { return f.Button1; },
+                         Qt::RightButton, "check 8"},
+        OtherButtonClick{"MiddleOnAnnuleren", "check 7", [](TForm1& f) -> QAbstractButton* { return f.Button1; },
+                         Qt::MiddleButton, "check 8"},
+        OtherButtonClick{"RightOnVogel", "check 7", [](TForm1& f) -> QAbstractButton* { return f.RadioButton2; },
+                         Qt::RightButton, "check 8"},
+        // No control has the focus on check 8, and Enter does nothing there.
+        OtherButtonClick{"RightOnCheckBox1", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox1; },
+                         Qt::RightButton, "check 8"},
+        OtherButtonClick{"MiddleOnCheckBox1", "check 8", [](TForm1& f) -> QAbstractButton* { return f.CheckBox1; },
+                         Qt::MiddleButton, "check 8"},
+        OtherButtonClick{"RightOnOK", "check 8", [](TForm1& f) -> QAbstractButton* { return f.Button3; },
+                         Qt::RightButton, "check 8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The left button still focuses and clicks them.
+TEST_F(WindowTest, LeftClickFocusesAndClicksACheckBox) {
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 8"));
+  ASSERT_EQ(Focused(), nullptr);
+  Click(form->CheckBox2);
+  EXPECT_EQ(Focused(), form->CheckBox2);
+  EXPECT_TRUE(form->CheckBox2->Checked());
+}
+
+// A text field takes the focus from a right click too, and opens its menu.
+TEST_F(WindowTest, RightClickIntoTheUpperFieldFocusesItAndOpensItsMenu) {
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 6"));
+  ASSERT_EQ(Focused(), form->Edit4);
+  ClickInWindow(*form, form->Edit3, Qt::RightButton);
+  EXPECT_EQ(Focused(), form->Edit3);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Focused(), form->Edit3);
 }

@@ -26,6 +26,7 @@ struct NamedKey {
 constexpr NamedKey kKeys[] = {
     {"Return", Qt::Key_Return}, {"BackSpace", Qt::Key_Backspace}, {"space", Qt::Key_Space},
     {"Tab", Qt::Key_Tab},       {"Escape", Qt::Key_Escape},       {"End", Qt::Key_End},
+    {"asciicircum", Qt::Key_AsciiCircum},
 };
 
 bool PressKey(QWindow* window, QString name) {

@@ -26,7 +26,7 @@ screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 c
 # The keys that lead from each screen to the next.
 steps=(
   "key Return"                                     # start
-  "key Return"                                     # check 1, right
+  "key ctrl+asciicircum"                           # check 1, wrong: Ctrl+^ (Ctrl+Shift+6), code 30
   # check 2, wrong: Ctrl+V for the space bar, with nothing on the clipboard
   # (pasting that into the text area crashed the program once)
   "key ctrl+v"
@@ -43,9 +43,9 @@ steps=(
   "key Tab;type Haal de fouten uit deze zin;key Return"                     # check 9, right
   "key Tab;key Return"                             # result: "Bekijk de fouten"
 )
-expected_count=4
+expected_count=5
 expected_lines=(
-  ""
+  "1: U drukte niet op Enter"
   "2: U drukte niet op de spatiebalk"
   ""
   "4 U typte: \"computer\" in plaats van: \"Computer\""

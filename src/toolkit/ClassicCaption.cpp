@@ -1,0 +1,58 @@
+#include "ClassicCaption.h"
+
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QWidget>
+
+#include <cmath>
+
+#include "TextHeight.h"
+
+namespace {
+
+// Where the top of a text of that height stands in a control of that height.
+int ClassicCaptionTop(int controlHeight, int textHeight) {
+  return static_cast<int>(std::ceil((controlHeight - textHeight) / 2.0));
+}
+
+}  // namespace
+
+void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option, bool radio) {
+  QStylePainter painter(&control);
+  QStyle* style = control.style();
+
+  // The box or circle alone, as the style draws the whole control.
+  QStyleOptionButton indicator = option;
+  indicator.text.clear();
+  indicator.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, indicator);
+  if (option.text.isEmpty()) return;
+
+  const QRect contents =
+      style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &control);
+  const QFont& font = control.font();
+  const int top = contents.top() + ClassicCaptionTop(contents.height(), TextHeight(font));
+  const int baselineShift = TextAscent(font) - QFontMetrics(font).ascent();
+  QRect area = contents;
+  area.moveTop(top + baselineShift);
+  const bool enabled = option.state & QStyle::State_Enabled;
+  int alignment = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+  if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, &control)) alignment |= Qt::TextHideMnemonic;
+  painter.save();
+  painter.setClipRect(contents, Qt::IntersectClip);
+  style->drawItemText(&painter, area, alignment, option.palette, enabled, option.text, QPalette::WindowText);
+  painter.restore();
+
+  if (!(option.state & QStyle::State_HasFocus)) return;
+  // Qt's frame round its own centred text, moved with the caption.
+  const QRect qtText = style->itemTextRect(option.fontMetrics, contents,
+                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, enabled, option.text);
+  QStyleOptionFocusRect frame;
+  frame.QStyleOption::operator=(option);
+  frame.rect = style->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option,
+                                     &control)
+                   .translated(0, top - qtText.top())
+                   .intersected(option.rect);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}

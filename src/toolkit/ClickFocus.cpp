@@ -1,0 +1,10 @@
+#include "ClickFocus.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+void TakeFocusOnLeftClickOnly(QWidget& control) { control.setFocusPolicy(Qt::TabFocus); }
+
+void FocusOnLeftPress(QWidget& control, const QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton && control.isEnabled()) control.setFocus(Qt::MouseFocusReason);
+}
