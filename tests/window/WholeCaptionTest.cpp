@@ -57,9 +57,13 @@ Ink InkOf(const QImage& picture, QRgb background, QRgb text) {
   return ink;
 }
 
-// What the window shows where the label stands.
+// How many of the label's columns its panel and the window let show: a line
+// longer than the window is cut off at the window's edge.
+int ColumnsSeen(const TLabel& label) { return label.visibleRegion().boundingRect().right() + 1; }
+
+// What the window shows where the label stands, as far as it shows it.
 QImage Shown(TForm1& form, const TLabel& label) {
-  const QRect place(label.mapTo(&form, QPoint(0, 0)), label.size());
+  const QRect place(label.mapTo(&form, QPoint(0, 0)), QSize(ColumnsSeen(label), label.height()));
   return form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -129,11 +133,15 @@ TEST_P(WholeCaption, EveryLabelShownDrawsItsWholeCaption) {
     SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->Caption() + "\"");
     const QImage picture = Shown(*form, *label);
     const QRgb background = CommonestColour(picture);
-    const Ink inLabel = InkOf(picture, background, TextColour(*label));
-    const Ink whole = InkOf(Unclipped(*label, background), background, TextColour(*label));
+    const QImage unclipped = Unclipped(*label, background);
+    const Ink whole = InkOf(unclipped, background, TextColour(*label));
     EXPECT_LT(whole.LastColumn(), label->width()) << "the caption's ink reaches past the label";
-    EXPECT_EQ(inLabel.columns, whole.columns.substr(0, inLabel.columns.size()));
-    EXPECT_EQ(inLabel.rows, whole.rows);
+    // Ink for ink as far as the window shows the label.
+    const Ink inLabel = InkOf(picture, background, TextColour(*label));
+    const Ink wholeSeen = InkOf(unclipped.copy(0, 0, picture.width(), unclipped.height()), background,
+                                TextColour(*label));
+    EXPECT_EQ(inLabel.columns, wholeSeen.columns);
+    EXPECT_EQ(inLabel.rows, wholeSeen.rows);
   }
   EXPECT_EQ(shown, row.labelsShown);
 }
