@@ -1,8 +1,8 @@
 // Every label shows its whole caption on every screen: what the window shows
 // in a label's place is the caption as the label's font draws it with room to
 // spare, ink for ink, and that ink ends inside the label.
-#include <QFontMetrics>
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -31,8 +31,8 @@ QRgb CommonestColour(const QImage& picture) {
 // Where a picture holds ink: its columns as '#' and '.', and how many rows lie
 // from the first inked one to the last. Ink is a pixel at least half-way from
 // the background to the text colour, what reads as part of a letter: the
-// faint smoothing a glyph may spill one column past its advance (a sixth of
-// the way at most here) is not, as a label fitted to its text's advance cuts
+// faint smoothing a glyph may spill one column past its advance (under a fifth
+// of the way here) is not, as a label fitted to its text's advance cuts
 // it off on the classic platform too.
 struct Ink {
   std::string columns;
