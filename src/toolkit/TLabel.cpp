@@ -42,6 +42,12 @@ void TLabel::SetCaption(std::shared_ptr<const std::string> caption) {
   ShowCaption(whole, std::move(caption));
 }
 
+void TLabel::SetDesignedCaption(const std::string& caption) {
+  const QSize designed = size();
+  SetCaption(caption);
+  resize(size().expandedTo(designed));
+}
+
 void TLabel::ShowCaption(const std::string& caption, std::shared_ptr<const std::string> shared) {
   // Only the part a window can show is converted and handed to Qt; a longer
   // caption is kept whole for Caption(), shared where the caller offers it.

@@ -9,7 +9,8 @@
 #include "TControl.h"
 
 // A line of text that sizes itself to its text whenever the text changes,
-// keeping its left edge; an empty label is as wide as one space.
+// keeping its left edge; an empty label is as wide as one space. It is never
+// narrower than its text.
 class TLabel : public QLabel, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
@@ -22,6 +23,10 @@ class TLabel : public QLabel, public TControl {
   // The same for a caption the label may share with its owner instead of
   // copying it (null is the empty caption).
   void SetCaption(std::shared_ptr<const std::string> caption);
+  // The caption a label starts with, in the size it was designed for: that
+  // size stands where the text fits in it; where the platform draws the text
+  // wider or taller, the label grows to the right and down to fit it.
+  void SetDesignedCaption(const std::string& caption);
 
   bool IsTabStop() const override { return false; }
 

@@ -26,8 +26,8 @@ std::string TextOf(const ControlRow& row) { return std::string(row.Text); }
 void Fill(TImage& image, const ControlRow& row) { image.SetPicture(FromUtf8(row.Text)); }
 void Fill(TMemo& memo, const ControlRow& row) { memo.SetText(TextOf(row)); }
 void Fill(TPanel&, const ControlRow&) {}
-// The designed size stands for the start-up text; it changes with the text.
-void Fill(TLabel& label, const ControlRow& row) { label.setText(FromUtf8(row.Text)); }
+// The designed size stands for the start-up text where it fits; it changes with the text.
+void Fill(TLabel& label, const ControlRow& row) { label.SetDesignedCaption(TextOf(row)); }
 void Fill(TEdit& edit, const ControlRow& row) {
   edit.SetText(TextOf(row));
   edit.resize(edit.width(), edit.FittedHeight());

@@ -1,5 +1,6 @@
 // The label sizes itself to its text whenever the text changes, keeping its
-// left edge; an empty label is as wide as one space.
+// left edge; an empty label is as wide as one space. It starts in the size it
+// was designed for, unless its text is wider or taller.
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -35,6 +36,36 @@ TEST(Label, SetCaptionFitsTheTextAndKeepsTheLeftEdge) {
     EXPECT_EQ(label->pos(), QPoint(288, 160));
     EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(caption.text)));
     EXPECT_EQ(label->height(), TextHeight(label->font()));
+  }
+}
+
+// The designed size is the text's size on the machine the window was made
+// on: where this platform draws the text wider (or taller), the label grows
+// to the right (and down) to fit it; where it fits, the designed size stands.
+TEST(Label, ADesignedCaptionKeepsTheDesignedSizeUnlessItsTextIsLarger) {
+  struct Designed {
+    const char* what;
+    int widthBeyondText;
+    int heightBeyondText;
+  };
+  const char* text = "Maak de juiste keus: Een mus is een ?";
+  for (const Designed& designed : {Designed{"as wide as the text", 0, 0}, Designed{"wider than the text", 3, 0},
+                                   Designed{"a pixel narrower", -1, 0}, Designed{"much narrower", -40, 0},
+                                   Designed{"narrower and lower", -4, -6}, Designed{"wider and lower", 2, -1}}) {
+    SCOPED_TRACE(designed.what);
+    TForm form;
+    auto* label = new TLabel(&form);
+    TControl::SetFontPixels(*label, 21);
+    const QSize textSize(QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(text)),
+                         TextHeight(label->font()));
+    label->setGeometry(QRect(QPoint(56, 56), textSize + QSize(designed.widthBeyondText, designed.heightBeyondText)));
+
+    label->SetDesignedCaption(text);
+
+    EXPECT_EQ(label->Caption(), text);
+    EXPECT_EQ(label->geometry(),
+              QRect(56, 56, textSize.width() + std::max(0, designed.widthBeyondText),
+                    textSize.height() + std::max(0, designed.heightBeyondText)));
   }
 }
 

@@ -1,8 +1,10 @@
 // The window as it stands at start-up: every control where the layout puts it.
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,7 +123,11 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(control->metaObject()->className(), row.kind);
     EXPECT_EQ(control->parentWidget() == form.get() ? "-" : control->parentWidget()->objectName().toStdString(),
               row.parent);
-    EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
+    QRect place(row.left, row.top, row.width, row.height);
+    // A label this platform draws wider than designed grows to the right to its text.
+    if (auto* label = qobject_cast<TLabel*>(control))
+      place.setWidth(std::max(row.width, QFontMetrics(label->font()).horizontalAdvance(label->text())));
+    EXPECT_EQ(control->geometry(), place);
     if (row.font != "-") {
       EXPECT_EQ(control->font().pixelSize(), std::stoi(row.font));
     }
