@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The system's colours under Wine. Wine's colours are set as a participant's
-# saved scheme (HKCU\Control Panel\Colors) before the real program starts: the
+# The system's colours under Wine. Each scheme is set as a participant's saved
+# colours (HKCU\Control Panel\Colors) before the real program starts: the
 # window's face, a text area, a text field and a label's caption must show
-# them, pixel for pixel. Then the colours are changed while it runs, as
-# Display settings changes them (SetSysColors, which tells every window): the
-# window follows. The prefix gets its colours back at the end.
+# them, pixel for pixel. The prefix gets its colours back at the end.
+# (Following a change while the program runs is the toolkit suite's
+# SystemColours test: Wine hands a change made by another process to the
+# program's windows, but not to its GetSysColor.)
 #
 # usage: system_colours_test.sh PROGRAM.exe
 set -euo pipefail
@@ -39,8 +40,8 @@ restore_colours() {
   done
   winprobe set-colors "${settings[@]}" >/dev/null 2>&1 || true
   [ "$had_session_colours" = yes ] || wine reg delete "$session_colours" /f >/dev/null 2>&1 || true
+  (exit "$status")
   wine_cleanup
-  exit "$status"
 }
 trap restore_colours EXIT
 
@@ -90,32 +91,30 @@ set_saved() {
   local name=$1 value=$2
   wine reg add "$colours" /v "$name" /d "${value//,/ }" /f >/dev/null
 }
-face=90,140,200 window=250,240,180 text=150,20,60
-wine reg delete "$session_colours" /f >/dev/null 2>&1 || true
-set_saved ButtonFace "$face"
-set_saved Window "$window"
-set_saved WindowText "$text"
-now=$(winprobe colors)
-expect_equal "the system's colours once saved" \
-  "$(grep -E '^(ButtonFace|Window|WindowText)=' <<<"$now" | tr '\n' ' ')" \
-  "ButtonFace=$face Window=$window WindowText=$text "
+# name | ButtonFace | Window | WindowText
+schemes=(
+  "a scheme of its own|90,140,200|250,240,180|150,20,60"
+  "high contrast, white on black|0,0,0|0,0,0|255,255,255"
+)
+for scheme in "${schemes[@]}"; do
+  IFS='|' read -r scheme_name face window text <<<"$scheme"
+  wine reg delete "$session_colours" /f >/dev/null 2>&1 || true
+  set_saved ButtonFace "$face"
+  set_saved Window "$window"
+  set_saved WindowText "$text"
+  now=$(winprobe colors)
+  expect_equal "$scheme_name: the system's colours once saved" \
+    "$(grep -E '^(ButtonFace|Window|WindowText)=' <<<"$now" | tr '\n' ' ')" \
+    "ButtonFace=$face Window=$window WindowText=$text "
 
-start_windows_program "$program"
-wait_program_window "$title"
-grab_client "$title" "$WINE_TMP/intro.png"
-check_areas "$WINE_TMP/intro.png" "intro" "$face" "$window" "$text" "${intro_areas[@]}"
-for keys in Return Return space BackSpace; do xdotool key "$keys"; sleep 0.1; done
-sleep 0.5
-grab_client "$title" "$WINE_TMP/check-4.png"
-check_areas "$WINE_TMP/check-4.png" "check 4" "$face" "$window" "$text" "${check4_areas[@]}"
-
-# Changed while the program runs.
-face=200,120,40 window=230,255,230 text=20,60,150
-winprobe set-colors "ButtonFace=$face" "Window=$window" "WindowText=$text" ||
-  wine_fail "SetSysColors failed"
-sleep 1
-grab_client "$title" "$WINE_TMP/check-4-changed.png"
-check_areas "$WINE_TMP/check-4-changed.png" "check 4 after the colours changed" "$face" "$window" "$text" \
-  "${check4_areas[@]}"
-close_and_expect_status "$title" 0
+  start_windows_program "$program"
+  wait_program_window "$title"
+  grab_client "$title" "$WINE_TMP/intro.png"
+  check_areas "$WINE_TMP/intro.png" "$scheme_name, intro" "$face" "$window" "$text" "${intro_areas[@]}"
+  for keys in Return Return space BackSpace; do xdotool key "$keys"; sleep 0.1; done
+  sleep 0.5
+  grab_client "$title" "$WINE_TMP/check-4.png"
+  check_areas "$WINE_TMP/check-4.png" "$scheme_name, check 4" "$face" "$window" "$text" "${check4_areas[@]}"
+  close_and_expect_status "$title" 0
+done
 wine_result

@@ -35,8 +35,8 @@ cleanup_font_test() {
   local status=$?
   rm -rf "$on_c" "$system_fonts/tahoma.ttf"
   uninstall
+  (exit "$status")
   wine_cleanup
-  exit "$status"
 }
 trap cleanup_font_test EXIT
 
@@ -46,9 +46,19 @@ expect_equal "Tahoma known to the system's GDI before the program runs" \
   "$(winprobe font Tahoma | sed -n 's/^installed=//p')" no
 
 unzip -q "$zip" -d "$WINE_TMP/zip"
+# Nothing in the program names a Linux folder (a font's path, say), in its
+# narrow or its wide strings: on Windows such a path resolves only by accident.
+exe="$WINE_TMP/zip/Vaardigheidstest/Vaardigheidstest.exe"
+linux_paths=$( (strings -a "$exe"; strings -a -e l "$exe") | grep -E '(^|[^A-Za-z0-9])/(usr|var|home|tmp|opt|etc)/' | sort -u || true)
+expect_equal "Linux folders named in Vaardigheidstest.exe" "$linux_paths" ""
 mkdir -p "$on_c"
 unzip -q "$zip" -d "$on_c"
 wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || wine_fail "setup.exe /S failed: $(cat "$WINE_TMP/setup.log")"
+# Started by its Start-menu shortcut: its target, in its "Start in" folder, as
+# Explorer starts it.
+python3 "$here/read_shortcut.py" "$(winepath -u "$shortcut")" >"$WINE_TMP/shortcut"
+shortcut_target=$(winepath -u "$(sed -n 's/^target=//p' "$WINE_TMP/shortcut")")
+shortcut_folder=$(winepath -u "$(sed -n 's/^working_dir=//p' "$WINE_TMP/shortcut")")
 
 # Starts the program with the current folder given (a Linux folder: Wine
 # makes it C:\... inside the prefix's drive_c, Z:\... elsewhere) and saves
@@ -65,7 +75,7 @@ intro_screen() {
   close_and_expect_status "$title" 0 >/dev/null
 }
 
-# name | current folder | program (or the shortcut) | how Wine starts it
+# name | current folder | program | how Wine starts it
 starts=(
   "zip's folder on Z:, started from Z:|/|$WINE_TMP/zip/Vaardigheidstest/Vaardigheidstest.exe|"
   "zip's folder on Z:, started from C:|$drive_c|$WINE_TMP/zip/Vaardigheidstest/Vaardigheidstest.exe|"
@@ -73,7 +83,7 @@ starts=(
   "zip's folder on C:, started from Z:|/|$on_c/Vaardigheidstest/Vaardigheidstest.exe|"
   "installed, started from C:|$drive_c|$installed/Vaardigheidstest.exe|"
   "installed, started from Z:|/|$installed/Vaardigheidstest.exe|"
-  "installed, by its Start-menu shortcut|/|$shortcut|start /wait"
+  "installed, by its Start-menu shortcut|$shortcut_folder|$shortcut_target|"
 )
 for index in "${!starts[@]}"; do
   IFS='|' read -r name current program how <<<"${starts[$index]}"
