@@ -1,7 +1,8 @@
 // The window follows the system's colours on Windows: when they change (as
 // Display settings changes them, through SetSysColors, which tells every
 // window), a panel's face, a text area and a label's caption show the new
-// button-face, window and window-text colours.
+// button-face, window and window-text colours, and a selection takes the new
+// highlight.
 #include <windows.h>
 
 #include <QColor>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kChanged[] = {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT};
+constexpr int kChanged[] = {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT};
 
 QColor FromColorRef(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
@@ -25,12 +26,12 @@ QColor FromColorRef(COLORREF colour) { return QColor(GetRValue(colour), GetGValu
 class SavedSystemColours {
  public:
   SavedSystemColours() {
-    for (int i = 0; i < 3; ++i) saved_[i] = GetSysColor(kChanged[i]);
+    for (int i = 0; i < 4; ++i) saved_[i] = GetSysColor(kChanged[i]);
   }
-  ~SavedSystemColours() { SetSysColors(3, kChanged, saved_); }
+  ~SavedSystemColours() { SetSysColors(4, kChanged, saved_); }
 
  private:
-  COLORREF saved_[3];
+  COLORREF saved_[4];
 };
 
 int PixelsOf(const QImage& picture, const QRect& area, const QColor& colour) {
@@ -56,10 +57,11 @@ TEST(SystemColours, TheWindowTakesTheSystemsNewColoursWhenTheyChange) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-  const QColor face(200, 120, 40), window(230, 255, 230), text(20, 60, 150);
+  const QColor face(200, 120, 40), window(230, 255, 230), text(20, 60, 150), highlight(120, 0, 90);
   const COLORREF changed[] = {RGB(face.red(), face.green(), face.blue()), RGB(window.red(), window.green(), window.blue()),
-                              RGB(text.red(), text.green(), text.blue())};
-  ASSERT_TRUE(SetSysColors(3, kChanged, changed));
+                              RGB(text.red(), text.green(), text.blue()),
+                              RGB(highlight.red(), highlight.green(), highlight.blue())};
+  ASSERT_TRUE(SetSysColors(4, kChanged, changed));
   ASSERT_EQ(FromColorRef(GetSysColor(COLOR_BTNFACE)), face);
   for (int i = 0; i < 100 && panel.palette().color(QPalette::Button) != face; ++i) QTest::qWait(20);
 
@@ -69,4 +71,5 @@ TEST(SystemColours, TheWindowTakesTheSystemsNewColoursWhenTheyChange) {
   const QRect caption = label.geometry();
   EXPECT_GT(PixelsOf(picture, caption, text), 20) << "the label's caption in the window-text colour";
   EXPECT_EQ(PixelsOf(picture, caption, QColor(Qt::black)), 0) << "no caption pixel in the text colour it had before";
+  EXPECT_EQ(memo.palette().color(QPalette::Highlight), highlight) << "the selection's colour";
 }
