@@ -147,8 +147,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # The folder that runs on any 64-bit Windows 10 or 11: the program, the Qt
 # libraries and the platform plugin it loads, the compiler's runtime, Qt's
-# Dutch texts and the licence. No image plugin: the logo is embedded as its
-# decoded pixels and the icon is PNG, which Qt reads itself.
+# Dutch texts, the licence, and the window's font with its own licence. No
+# image plugin: the logo is embedded as its decoded pixels and the icon is
+# PNG, which Qt reads itself.
 folder=$build/Vaardigheidstest
 rm -rf "$folder"
 mkdir -p "$folder/platforms" "$folder/translations"
@@ -159,6 +160,21 @@ cp "${mingw_runtime[@]}" "$folder/"
 cp /usr/share/qt6/translations/qtbase_nl.qm "$folder/translations/"
 # The licence goes with every copy; as a .txt it opens with a click on Windows.
 sed 's/$/\r/' "$root/LICENSE" >"$folder/LICENSE.txt"
+# The metric-compatible Tahoma, for a Windows without Tahoma of its own: the
+# program loads it from its own folder. Its licence goes with it.
+tahoma=$(dpkg-query -L fonts-wine | grep '/tahoma\.ttf$' | head -1)
+[ -f "$tahoma" ] || { echo "no tahoma.ttf in the package fonts-wine" >&2; exit 1; }
+cp "$tahoma" "$folder/tahoma.ttf"
+{
+  echo "tahoma.ttf is the Wine project's metric-compatible Tahoma, as Debian's"
+  echo "package fonts-wine $(dpkg-query -W -f='${Version}' fonts-wine) ships it. Its source is fonts/tahoma.sfd"
+  echo "in the Wine sources (Debian's source package wine). Its copyright and"
+  echo "licence, from that package's copyright file:"
+  echo
+  awk '/^Files: \*$/{p=1} p&&/^$/{exit} p' /usr/share/doc/fonts-wine/copyright
+  echo
+  cat /usr/share/common-licenses/LGPL-2.1
+} | sed 's/$/\r/' >"$folder/tahoma-LICENSE.txt"
 # The release carries no debugging symbols.
 find "$folder" -name '*.dll' -o -name '*.exe' | xargs "$mingw-strip" --strip-unneeded
 

@@ -10,6 +10,7 @@
 #include "PixelDensity.h"
 #include "SessionBus.h"
 #include "StartupPhase.h"
+#include "SystemColours.h"
 #include "WindowFont.h"
 
 namespace {
@@ -45,7 +46,7 @@ void PrepareForQt() {
 void ApplyProgramLook(QApplication& app) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    UseProgramColours(style->standardPalette());
   }
   QFont font(LoadWindowFontFamily());
   font.setPixelSize(PixelDensity::kDesignFontPixels);

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QTranslator>
 
-// The application object: Qt's classic "Windows" style and its palette, the
-// window font, Qt's own texts in the system's language; runs the event loop.
+// The application object: Qt's classic "Windows" style, the system's colours
+// where it has its own (SystemColours.h), the window font, Qt's own texts in
+// the system's language; runs the event loop.
 // The program reads no command-line arguments: Qt gets the program's name only.
 class TApplication {
  public:

@@ -16,6 +16,9 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setWordWrap(false);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
+  // The caption is in the window-text colour on whatever it stands: on a
+  // panel's face Qt would take the button-text colour.
+  setForegroundRole(QPalette::WindowText);
 }
 
 namespace {

@@ -4,9 +4,14 @@
 #include <QString>
 
 // The family of the window's font: Tahoma; where the system has none, the
-// metric-compatible Tahoma that Debian's fonts-wine ships; failing both, the
+// metric-compatible Tahoma of WindowFontFallbackFile(); failing both, the
 // system's sans font.
 QString LoadWindowFontFamily();
+
+// The metric-compatible Tahoma (Debian's fonts-wine) for a system without
+// Tahoma: on Windows the copy shipped next to the program, elsewhere the one
+// the system's package installs.
+QString WindowFontFallbackFile();
 
 // How the window's text is smoothed. On Windows it asks for the smoothed
 // glyphs: Qt then draws each glyph with room around it. Without it, Qt draws

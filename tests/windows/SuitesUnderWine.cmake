@@ -14,7 +14,23 @@ endforeach()
 list(REMOVE_DUPLICATES windows_dll_dirs)
 set(VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS "${windows_dll_dirs}" CACHE INTERNAL "")
 
+# The suites take the window's font from their own folder, as the program
+# does where Windows has no Tahoma (Wine has none): the metric-compatible
+# Tahoma of Debian's fonts-wine goes next to each.
+execute_process(COMMAND dpkg-query -L fonts-wine OUTPUT_VARIABLE fonts_wine_files RESULT_VARIABLE status)
+string(REGEX MATCH "[^\n]*/tahoma\\.ttf" window_font_file "${fonts_wine_files}")
+if(NOT status EQUAL 0 OR NOT window_font_file)
+  message(FATAL_ERROR "no tahoma.ttf in the package fonts-wine")
+endif()
+set(VAARDIGHEIDSTEST_WINDOW_FONT_FILE "${window_font_file}" CACHE INTERNAL "")
+function(vaardigheidstest_window_font_beside target)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${VAARDIGHEIDSTEST_WINDOW_FONT_FILE}"
+                             "$<TARGET_FILE_DIR:${target}>/tahoma.ttf")
+endfunction()
+
 function(gtest_discover_tests target)
+  vaardigheidstest_window_font_beside(${target})
   cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX;TEST_FILTER" "PROPERTIES")
   set(platform windows)
   # A suite made for a platform of its own (the offscreen one with a desktop

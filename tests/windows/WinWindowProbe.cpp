@@ -10,12 +10,16 @@
 //   win_window_probe restore TITLE       a click on the taskbar button of a minimised window
 //   win_window_probe close TITLE         the close button
 //   win_window_probe close-taskbar TITLE Close on the taskbar button's menu
+//   win_window_probe colors              the system's colours, as GetSysColor gives them
+//   win_window_probe set-colors NAME=R,G,B ...  changes them as Display settings does (SetSysColors)
+//   win_window_probe font FAMILY         whether the system's GDI has that family, in a process of its own
 //
 // Output lines are name=value. Exit status: 0 done, 1 not found, 2 usage.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -97,17 +101,73 @@ void PrintRect(const char* name, const RECT& r) {
   std::printf("%s=%ld %ld %ld %ld\n", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// The system colours the tests look at, by their names in the registry.
+struct NamedColour {
+  const char* name;
+  int index;
+};
+constexpr NamedColour kColours[] = {
+    {"ButtonFace", COLOR_BTNFACE},   {"Window", COLOR_WINDOW},         {"WindowText", COLOR_WINDOWTEXT},
+    {"ButtonText", COLOR_BTNTEXT},   {"Hilight", COLOR_HIGHLIGHT},     {"HilightText", COLOR_HIGHLIGHTTEXT},
+    {"ButtonHilight", COLOR_BTNHIGHLIGHT}, {"ButtonShadow", COLOR_BTNSHADOW},
+};
+
+int SetColours(int count, char** settings) {
+  std::vector<int> indexes;
+  std::vector<COLORREF> values;
+  for (int i = 0; i < count; ++i) {
+    const std::string setting = settings[i];
+    const size_t equals = setting.find('=');
+    int r = 0, g = 0, b = 0;
+    const NamedColour* found = nullptr;
+    for (const NamedColour& colour : kColours)
+      if (setting.compare(0, equals, colour.name) == 0 && std::string(colour.name).size() == equals) found = &colour;
+    if (!found || std::sscanf(setting.c_str() + equals + 1, "%d,%d,%d", &r, &g, &b) != 3) {
+      std::fprintf(stderr, "win_window_probe: not a colour setting: %s\n", setting.c_str());
+      return 2;
+    }
+    indexes.push_back(found->index);
+    values.push_back(RGB(r, g, b));
+  }
+  return SetSysColors(static_cast<int>(indexes.size()), indexes.data(), values.data()) ? 0 : 1;
+}
+
+int CALLBACK CountFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM parameter) {
+  ++*reinterpret_cast<int*>(parameter);
+  return 1;
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: win_window_probe wait|geometry|state|taskbar|minimize|restore|close|close-taskbar TITLE [SECONDS]\n");
+  std::fprintf(stderr, "usage: win_window_probe wait|geometry|state|taskbar|minimize|restore|close|close-taskbar TITLE [SECONDS]\n"
+               "       win_window_probe colors | set-colors NAME=R,G,B... | font FAMILY\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "colors") {
+    for (const NamedColour& colour : kColours) {
+      const COLORREF value = GetSysColor(colour.index);
+      std::printf("%s=%d,%d,%d\n", colour.name, GetRValue(value), GetGValue(value), GetBValue(value));
+    }
+    return 0;
+  }
   if (argc < 3) return Usage();
   const std::string command = argv[1];
+  if (command == "set-colors") return SetColours(argc - 2, argv + 2);
   const std::wstring title = Widen(argv[2]);
+  if (command == "font") {
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(font.lfFaceName, title.c_str(), LF_FACESIZE - 1);
+    HDC screen = GetDC(nullptr);
+    int faces = 0;
+    EnumFontFamiliesExW(screen, &font, CountFamily, reinterpret_cast<LPARAM>(&faces), 0);
+    ReleaseDC(nullptr, screen);
+    std::printf("installed=%s\n", faces > 0 ? "yes" : "no");
+    return 0;
+  }
 
   if (command == "wait") {
     const DWORD until = GetTickCount() + 1000 * static_cast<DWORD>(argc > 3 ? std::atoi(argv[3]) : 20);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installer under Wine: `setup.exe /S` puts the program's folder under
-# Program Files, a Start-menu shortcut for every user and an entry in Apps &
-# features; the installed program starts and shows its window; the
-# uninstaller (/S) takes every file, the folder, the shortcut and the entry
-# away again.
+# Program Files, a Start-menu shortcut for every user that starts the program
+# in that folder, and an entry in Apps & features; the installed program
+# starts and shows its window; the uninstaller (/S) takes every file, the
+# folder, the shortcut and the entry away again.
 #
 # usage: installer_test.sh SETUP.exe PROGRAM_FOLDER
 set -euo pipefail
@@ -29,6 +29,12 @@ for file in $(cd "$folder" && find . -type f); do
   cmp -s "$folder/$file" "$installed/$file" || expect_equal "installed $file" differs "the same as in the folder"
 done
 expect_equal "Start-menu shortcut" "$([ -f "$shortcut" ] && echo present)" present
+# What the shortcut says, read from the file as Explorer reads it.
+python3 "$here/read_shortcut.py" "$shortcut" >"$WINE_TMP/shortcut" 2>&1 || true
+expect_equal "shortcut's target" "$(sed -n 's/^target=//p' "$WINE_TMP/shortcut")" \
+  'C:\Program Files\Vaardigheidstest\Vaardigheidstest.exe'
+expect_equal "shortcut's \"Start in\" folder" "$(sed -n 's/^working_dir=//p' "$WINE_TMP/shortcut")" \
+  'C:\Program Files\Vaardigheidstest'
 wine reg query "$key" >"$WINE_TMP/entry" 2>&1 || true
 tr -d '\r' <"$WINE_TMP/entry" >"$WINE_TMP/entry.txt"
 display_name=$(sed -n 's/^ *DisplayName *REG_SZ *//p' "$WINE_TMP/entry.txt")

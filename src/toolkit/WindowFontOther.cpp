@@ -1,0 +1,7 @@
+// Linux and the rest: the metric-compatible Tahoma is the one the system's
+// fonts-wine package installs.
+#include "WindowFont.h"
+
+QString WindowFontFallbackFile() { return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"); }
+
+QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferDefault; }

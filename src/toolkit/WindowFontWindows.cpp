@@ -1,0 +1,12 @@
+// Windows: the metric-compatible Tahoma travels with the program, next to the
+// exe, for a system that has none of its own.
+#include <QCoreApplication>
+#include <QDir>
+
+#include "WindowFont.h"
+
+QString WindowFontFallbackFile() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tahoma.ttf"));
+}
+
+QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferAntialias; }
