@@ -26,10 +26,17 @@ hash=$(printf '%s %s' "$upgrade_code" "$version" | sha1sum | cut -c1-32 | tr a-f
 variant=$(printf '%X' $(( (0x${hash:16:1} & 3) | 8 )))
 product_code="${hash:0:8}-${hash:8:4}-5${hash:13:3}-$variant${hash:17:3}-${hash:20:12}"
 
-# wixl finds sources only by paths relative to where it runs.
+# wixl finds sources only by paths relative to where it runs. Its cabinet
+# keeps each file's time: a copy dated SOURCE_DATE_EPOCH (else the last
+# commit) packs the same from one build to the next. What wixl itself stamps
+# (the package code, the summary's two times) differs in every build.
 work=$(mktemp -d "${TMPDIR:-/tmp}/msi.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-ln -s "$folder" "$work/program"
+cp -r "$folder" "$work/program"
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || true)}
+if [[ $epoch =~ ^[0-9]+$ ]]; then
+  find "$work/program" -exec touch -h -d "@$epoch" {} +
+fi
 cp "$icon" "$work/vaardigheidstest.ico"
 "$here/msi-files.sh" "$folder" Vaardigheidstest.exe >"$work/files.wxs"
 (cd "$work" &&

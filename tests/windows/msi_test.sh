@@ -107,6 +107,8 @@ expect_installed() {
   expect_equal "$what: files and folders under Program Files" "$(tree_of "$installed")" "$(tree_of "$from")"
   entry=$(entries)
   expect_equal "$what: entries in Apps & features" "$(count_lines "$entry")" 1
+  # The entry's details only of the one entry there should be.
+  entry=$(head -1 <<<"$entry")
   code=${entry##*\\}
   product_codes+=("$code")
   expect_equal "$what: version in Apps & features" "$(reg_value "$entry" DisplayVersion)" "$want_version"
