@@ -127,7 +127,7 @@ expect_installed() {
     expect_equal "$what: Apps & features icon" "\"$product_icon\"" "a copy of $icon"
   fi
   shortcut=$(shortcuts)
-  expect_equal "$what: Start-menu shortcut" "${shortcut##*/}" Vaardigheidstest.lnk
+  expect_equal "$what: Start-menu shortcut" "$(sed 's|.*/||' <<<"$shortcut")" Vaardigheidstest.lnk
   if [ "$(count_lines "$shortcut")" -eq 1 ]; then
     wine "$WINE_SHORTCUT_PROBE" "$(winepath -w "$drive_c/$shortcut")" | tr -d '\r' >"$WINE_TMP/shortcut" ||
       wine_fail "$what: the shortcut cannot be read"
