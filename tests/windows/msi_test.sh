@@ -160,10 +160,7 @@ msiexec /i "$(winepath -w "$msi")" /qn || wine_fail "msiexec /i $(basename "$msi
 expect_installed "installed" "$folder" "$version"
 [ -n "$(registry_traces)" ] || wine_fail "the registry shows no trace of the installed package: the check for leftovers would see nothing"
 
-# As the shortcut starts it: in its own folder.
-pushd "$installed" >/dev/null
 start_windows_program "$installed/Vaardigheidstest.exe"
-popd >/dev/null
 wait_program_window "$title"
 read -r _ _ client_width client_height <<<"$(winprobe geometry "$title" | sed -n 's/^client=//p')"
 expect_equal "installed program's client size" "${client_width}x${client_height}" 620x579
