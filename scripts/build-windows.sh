@@ -2,7 +2,7 @@
 # Builds Vaardigheidstest for 64-bit Windows on Debian: a Qt for Windows made
 # from Debian's own Qt source (once, then kept in the system's cache folder),
 # the program cross-built against it, the folder that runs on Windows, a
-# portable zip and an installer, all in build-windows/.
+# portable zip, an installer and an MSI package, all in build-windows/.
 #
 # Usage: build-windows.sh [--qt-only] [--tests]
 #   --qt-only  only build (or find) the Qt for Windows and print its folder
@@ -212,3 +212,8 @@ makensis -V2 -INPUTCHARSET UTF8 \
   -DOUT_FILE="$setup_file" \
   packaging/windows/installer.nsi
 echo "ok: $setup_file"
+
+# The same folder as an MSI package, for the tools school IT deploys with.
+msi_file=$build/Vaardigheidstest-$version-win64.msi
+packaging/windows/build-msi.sh "$folder" "$version" "$msi_file"
+echo "ok: $msi_file"

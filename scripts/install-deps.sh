@@ -11,7 +11,7 @@ test_packages=(libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xs
                openbox metacity imagemagick strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
                desktop-file-utils appstream dpkg-dev file lintian mandoc groff-base
                libxcb-damage0-dev libxcb-composite0-dev hyperfine
-               mingw-w64 wine wine64 nsis zip unzip)
+               mingw-w64 wine wine64 nsis wixl zip unzip)
 
 case "${1:-run}" in
   run)  wanted=("${run_packages[@]}") ;;

@@ -34,9 +34,11 @@ unset WAYLAND_DISPLAY
 # A new prefix each run: nothing an earlier run installed or set is left.
 # No Mono or Gecko: the program uses neither, and their set-up asks questions.
 # No debugger on a crash either: the test fails at once, it does not hang.
+# No menu builder: a shortcut an installer makes stays in the prefix, instead
+# of becoming a menu entry in the home folder of whoever runs the tests.
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 export WINEARCH=win64
 rm -rf "$WINEPREFIX"
 echo "== Wine prefix $WINEPREFIX (booting once for every test)"

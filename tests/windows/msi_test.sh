@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The MSI package under Wine, as school IT uses it:
+#   msiexec /i … /qn   the program's folder under Program Files, for the whole
+#                      machine, a Start-menu shortcut that starts it in its
+#                      folder, an entry in Apps & features; the installed
+#                      program shows its window;
+#   msiexec /x … /qn   takes all of it away again: no file, folder, shortcut
+#                      or registry entry of it is left;
+#   a later version    replaces the earlier one (one entry, only the later
+#                      version's files); an earlier one is refused;
+#   the entry's UninstallString (with /qn) removes the later one completely.
+#
+# usage: msi_test.sh PACKAGE.msi PROGRAM_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=wine_lib.sh
+source "$here/wine_lib.sh"
+[ $# -eq 2 ] || { echo "usage: $0 PACKAGE.msi PROGRAM_FOLDER" >&2; exit 2; }
+msi=$1 folder=$2
+[ -n "${WINE_SHORTCUT_PROBE:-}" ] || { echo "SKIP: WINE_SHORTCUT_PROBE is not set" >&2; exit 77; }
+wine_test_init
+build_msi=$here/../../packaging/windows/build-msi.sh
+icon=$here/../../resources/icon/vaardigheidstest.ico
+version=$(basename "$msi" | sed -n 's/^Vaardigheidstest-\(.*\)-win64\.msi$/\1/p')
+[ -n "$version" ] || wine_fail "no version in the name $(basename "$msi")"
+title=Vaardigheidstest
+drive_c="$WINEPREFIX/drive_c"
+installed="$drive_c/Program Files/Vaardigheidstest"
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# --- How Windows sees it --------------------------------------------------------
+
+# Every file and folder, with what is in each file.
+tree_of() {
+  (cd "$1" 2>/dev/null && find . ! -name . | LC_ALL=C sort | while IFS= read -r path; do
+     if [ -f "$path" ]; then echo "$path $(md5sum <"$path" | cut -c1-32)"; else echo "$path/"; fi
+   done) || true
+}
+
+# The whole drive, less what Wine and Windows change on their own.
+drive_snapshot() {
+  (cd "$drive_c" && find . | LC_ALL=C sort |
+     grep -v -E '^\./windows/(temp|Temp|Installer$)|^\./users/[^/]+/(Temp|AppData/Local/Temp)(/|$)') || true
+}
+
+reg_lines() {
+  wine reg query "$@" >"$WINE_TMP/reg.out" 2>/dev/null || true
+  tr -d '\r' <"$WINE_TMP/reg.out"
+}
+
+reg_value() {
+  reg_lines "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+# The Apps & features entries of the program: one key per line.
+entries() {
+  local keys key
+  keys=$(reg_lines "$uninstall_keys" | grep -i '^HKEY_.*\\Uninstall\\' || true)
+  while IFS= read -r key; do
+    [ -n "$key" ] && [ "$(reg_value "$key" DisplayName)" = "$title" ] && echo "$key"
+  done <<<"$keys"
+  return 0
+}
+
+count_lines() {
+  if [ -z "$1" ]; then echo 0; else wc -l <<<"$1" | tr -d ' '; fi
+}
+
+# A product code the way Windows Installer writes it into its registry keys.
+squashed() {
+  local g=${1//[\{\}-]/} out="" i
+  for i in 7 6 5 4 3 2 1 0 11 10 9 8 15 14 13 12; do out+=${g:i:1}; done
+  for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
+  echo "$out"
+}
+
+# Every registry line that names the program or one of the product codes seen.
+product_codes=()
+registry_traces() {
+  local hive pattern="vaardigheidstest" code
+  for code in "${product_codes[@]}"; do pattern+="|${code//[\{\}]/}|$(squashed "$code")"; done
+  for hive in HKLM HKCU; do
+    wine reg export "$hive" "$WINE_TMP/$hive.reg" /y >/dev/null 2>&1 || wine_fail "reg export $hive failed"
+    iconv -f UTF-16 -t UTF-8 "$WINE_TMP/$hive.reg" | tr -d '\r' | grep -i -E "$pattern" || true
+  done
+}
+
+# Wine 8's msiexec puts ProgramMenuFolder in the user's profile even for a
+# package for all users (a FIXME in its msi), Windows in ProgramData: the
+# shortcut may be in either, but in one only.
+shortcuts() {
+  (cd "$drive_c" && find ProgramData/Microsoft/Windows users/*/AppData/Roaming/Microsoft/Windows \
+     -path '*/Start Menu/Programs/*' -iname '*Vaardigheidstest*' 2>/dev/null | LC_ALL=C sort) || true
+}
+
+msiexec() {
+  local log=$WINE_TMP/msiexec.log status=0
+  wine msiexec "$@" >"$log" 2>&1 || status=$?
+  return "$status"
+}
+
+# --- What it must look like ----------------------------------------------------
+
+# Installed exactly as FOLDER, under VERSION, for the whole machine.
+expect_installed() {
+  local what=$1 from=$2 want_version=$3 entry code shortcut
+  expect_equal "$what: files and folders under Program Files" "$(tree_of "$installed")" "$(tree_of "$from")"
+  entry=$(entries)
+  expect_equal "$what: entries in Apps & features" "$(count_lines "$entry")" 1
+  # The entry's details only of the one entry there should be.
+  entry=$(head -1 <<<"$entry")
+  code=${entry##*\\}
+  product_codes+=("$code")
+  expect_equal "$what: version in Apps & features" "$(reg_value "$entry" DisplayVersion)" "$want_version"
+  expect_equal "$what: publisher" "$(reg_value "$entry" Publisher)" Vaardigheidstest-team
+  expect_equal "$what: install location" "$(reg_value "$entry" InstallLocation)" 'C:\Program Files\Vaardigheidstest\'
+  expect_equal "$what: uninstall command" "$(reg_value "$entry" UninstallString)" "MsiExec.exe /X$code"
+  expect_equal "$what: no Change or Repair" "$(reg_value "$entry" NoModify) $(reg_value "$entry" NoRepair)" "0x1 0x1"
+  # S-1-5-18 is the machine: Windows Installer's record of a per-machine product.
+  expect_equal "$what: installed for the whole machine" \
+    "$(reg_lines "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\UserData\\S-1-5-18\\Products\\$(squashed "$code")\\InstallProperties" | grep -c 'DisplayName')" 1
+  local product_icon
+  product_icon=$(reg_value "HKLM\\Software\\Classes\\Installer\\Products\\$(squashed "$code")" ProductIcon)
+  if [ -n "$product_icon" ] && cmp -s "$(winepath -u "$product_icon" 2>/dev/null)" "$icon"; then
+    echo "ok: $what: Apps & features icon is the program's icon"
+  else
+    expect_equal "$what: Apps & features icon" "\"$product_icon\"" "a copy of $icon"
+  fi
+  shortcut=$(shortcuts)
+  expect_equal "$what: Start-menu shortcut" "$(sed 's|.*/||' <<<"$shortcut")" Vaardigheidstest.lnk
+  if [ "$(count_lines "$shortcut")" -eq 1 ]; then
+    wine "$WINE_SHORTCUT_PROBE" "$(winepath -w "$drive_c/$shortcut")" | tr -d '\r' >"$WINE_TMP/shortcut" ||
+      wine_fail "$what: the shortcut cannot be read"
+    expect_equal "$what: shortcut starts" "$(sed -n 's/^target=//p' "$WINE_TMP/shortcut")" \
+      'C:\Program Files\Vaardigheidstest\Vaardigheidstest.exe'
+    expect_equal "$what: shortcut's arguments" "$(sed -n 's/^arguments=//p' "$WINE_TMP/shortcut")" ""
+    expect_equal "$what: shortcut's working folder" "$(sed -n 's/^workdir=//p' "$WINE_TMP/shortcut")" \
+      'C:\Program Files\Vaardigheidstest\'
+  fi
+}
+
+# Nothing of it left: the drive and the registry as before it came.
+expect_gone() {
+  local what=$1
+  expect_equal "$what: left under Program Files" "$( (cd "$drive_c/Program Files" && find Vaardigheidstest 2>/dev/null) || true)" ""
+  expect_equal "$what: Start-menu shortcut" "$(shortcuts)" ""
+  expect_equal "$what: entries in Apps & features" "$(entries)" ""
+  expect_equal "$what: files and folders on C: that were not there before" \
+    "$(comm -13 <(echo "$drive_before") <(drive_snapshot))" ""
+  expect_equal "$what: registry lines that name it" "$(registry_traces)" "$registry_before"
+}
+
+# --- Install, start, uninstall -------------------------------------------------
+
+[ ! -e "$installed" ] || wine_fail "$installed is there before the package was installed"
+drive_before=$(drive_snapshot)
+registry_before=$(registry_traces)
+
+msiexec /i "$(winepath -w "$msi")" /qn || wine_fail "msiexec /i $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_installed "installed" "$folder" "$version"
+[ -n "$(registry_traces)" ] || wine_fail "the registry shows no trace of the installed package: the check for leftovers would see nothing"
+
+# Started in its own folder on C:, as its shortcut starts it.
+pushd "$installed" >/dev/null
+start_windows_program "$installed/Vaardigheidstest.exe"
+popd >/dev/null
+wait_program_window "$title"
+read -r _ _ client_width client_height <<<"$(winprobe geometry "$title" | sed -n 's/^client=//p')"
+expect_equal "installed program's client size" "${client_width}x${client_height}" 620x579
+grab_client "$title" "$WINE_TMP/installed.png"
+echo "ok: the installed program shows its window"
+close_and_expect_status "$title" 0
+
+msiexec /x "$(winepath -w "$msi")" /qn || wine_fail "msiexec /x $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_gone "uninstalled"
+
+# --- A later version over this one ---------------------------------------------
+
+# The later version: one folder fewer, one file more, one file changed.
+IFS=. read -r major minor patch <<<"$version"
+later_version=$major.$minor.$((patch + 1))
+later=$WINE_TMP/later/Vaardigheidstest
+mkdir -p "$WINE_TMP/later"
+cp -r "$folder" "$later"
+dropped=$(cd "$later" && find . -mindepth 1 -maxdepth 1 -type d | LC_ALL=C sort | head -1)
+[ -n "$dropped" ] || wine_fail "the program's folder has no folder in it to leave out of the later version"
+rm -rf "${later:?}/$dropped"
+printf 'Nieuw in %s\r\n' "$later_version" >"$later/NIEUW.txt"
+printf 'Versie %s\r\n' "$later_version" >>"$later/LICENSE.txt"
+later_msi=$WINE_TMP/later/Vaardigheidstest-$later_version-win64.msi
+"$build_msi" "$later" "$later_version" "$later_msi" >"$WINE_TMP/wixl.log" 2>&1 ||
+  wine_fail "the later version's package was not built: $(cat "$WINE_TMP/wixl.log")"
+
+msiexec /i "$(winepath -w "$msi")" /qn || wine_fail "msiexec /i $(basename "$msi") /qn failed the second time"
+msiexec /i "$(winepath -w "$later_msi")" /qn || wine_fail "msiexec /i $(basename "$later_msi") /qn (the upgrade) failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_installed "upgraded to $later_version" "$later" "$later_version"
+
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+expect_equal "installing $version over $later_version" "$([ "$status" -ne 0 ] && echo refused || echo "went ahead")" refused
+expect_installed "after the refused downgrade" "$later" "$later_version"
+
+# What Apps & features runs to remove it, made silent as deployment tools do.
+uninstall_command=$(reg_value "$(entries | head -1)" UninstallString)
+read -r -a uninstall_words <<<"$uninstall_command"
+msiexec "${uninstall_words[@]:1}" /qn || wine_fail "$uninstall_command /qn failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_gone "uninstalled from Apps & features"
+wine_result
