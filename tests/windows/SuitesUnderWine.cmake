@@ -14,7 +14,9 @@ endforeach()
 list(REMOVE_DUPLICATES windows_dll_dirs)
 set(VAARDIGHEIDSTEST_WINDOWS_DLL_DIRS "${windows_dll_dirs}" CACHE INTERNAL "")
 
-function(gtest_discover_tests target)
+# The cross build's vaardigheidstest_discover_tests (tests/CMakeLists.txt): it
+# takes gtest_discover_tests' options and makes one test of the suite.
+function(vaardigheidstest_discover_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX;TEST_FILTER" "PROPERTIES")
   set(platform windows)
   # A suite made for a platform of its own (the offscreen one with a desktop
