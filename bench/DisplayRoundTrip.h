@@ -1,5 +1,5 @@
 #pragma once
 
-// Waits until the display server has handled every request sent so far: on
-// X11 one request with a reply; on the other platforms it returns at once.
+// Waits until the X server has handled every request sent so far (one
+// request with a reply).
 void DisplayRoundTrip();

@@ -1,5 +1,5 @@
 #include "TApplication.h"
-#include "Timestamp.h"
+#include "LocalTime.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {

@@ -32,7 +32,7 @@ std::string TypedTextLine(StepId step, const std::string& typed, const std::stri
 }  // namespace
 
 void TestRun::ResetLines() {
-  for (SharedText& line : ErrorLines) {
+  for (std::string& line : ErrorLines) {
     line.clear();
   }
 }

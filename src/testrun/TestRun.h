@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "SharedText.h"
 #include "Timestamp.h"
 
 // The number of a check, 1 to 9, in the order the participant meets them.
@@ -15,7 +14,7 @@ using StepId = int;
 struct TestRun {
   std::int32_t ErrorCount = 0;
   // Indexed by StepId 1 to 9; slot 0 is unused. Empty means no failure.
-  std::array<SharedText, 10> ErrorLines{};
+  std::array<std::string, 10> ErrorLines{};
   Timestamp StartTime = 0;
   Timestamp EndTime = 0;
   double Elapsed = 0;

@@ -1,40 +1,13 @@
 #include "Timestamp.h"
 
 #include <chrono>
-#include <ctime>
 #include <utility>
 
 namespace {
 
 using DaysAsDouble = std::chrono::duration<double, std::chrono::days::period>;
 
-// The local broken-down time of a system-clock second; UTC if the local time
-// cannot be determined.
-std::tm ToLocal(std::time_t seconds) {
-  std::tm broken{};
-#ifdef _WIN32
-  if (localtime_s(&broken, &seconds) != 0) {
-    gmtime_s(&broken, &seconds);
-  }
-#else
-  if (localtime_r(&seconds, &broken) == nullptr) {
-    gmtime_r(&seconds, &broken);
-  }
-#endif
-  return broken;
-}
-
 }  // namespace
-
-Timestamp ReadLocalWallClock() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const auto wholeSeconds = floor<seconds>(now);
-  const auto millisecond = duration_cast<milliseconds>(now - wholeSeconds).count();
-  const std::tm local = ToLocal(system_clock::to_time_t(wholeSeconds));
-  return EncodeTimestamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                         local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millisecond));
-}
 
 Timestamp EncodeTimestamp(int year, int month, int day,
                           int hour, int minute, int second, int millisecond) {
@@ -52,9 +25,4 @@ RunClock::RunClock(const WallClock& wallClock, SteadyClock steadyClock)
 Timestamp RunClock::Now() const {
   const DaysAsDouble sinceOrigin = steadyClock_() - steadyOrigin_;
   return wallOrigin_ + sinceOrigin.count();
-}
-
-Timestamp CurrentLocalTime() {
-  static const RunClock clock(ReadLocalWallClock, std::chrono::steady_clock::now);
-  return clock.Now();
 }

@@ -13,9 +13,6 @@ inline constexpr double kMillisecondsPerDay = 86'400'000.0;
 Timestamp EncodeTimestamp(int year, int month, int day,
                           int hour, int minute, int second, int millisecond);
 
-// The local wall-clock time, as a timestamp.
-Timestamp ReadLocalWallClock();
-
 // A clock that reads the wall clock once, when it is made, and from then on
 // adds the time measured on a steady clock: a wall clock set back or a
 // daylight-saving change while the program runs never makes it jump or run
@@ -34,7 +31,3 @@ class RunClock {
   Timestamp wallOrigin_;
   std::chrono::steady_clock::time_point steadyOrigin_;
 };
-
-// The current local time from the program's one clock over the system's wall
-// and steady clocks; the wall clock is read at the first call.
-Timestamp CurrentLocalTime();

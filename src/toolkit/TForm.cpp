@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QExposeEvent>
+#include <QIcon>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -29,9 +30,15 @@ void TForm::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(cap
 
 void TForm::SetClientSize(int width, int height) { resize(width, height); }
 
-void TForm::SetIcon(const QIcon& icon) {
-  icon_ = icon;
-  if (activatedOnce_) setWindowIcon(icon_);
+void TForm::SetIcon(const QStringList& pictures) {
+  iconPictures_ = pictures;
+  if (activatedOnce_) PutUpIcon();
+}
+
+void TForm::PutUpIcon() {
+  QIcon icon;
+  for (const QString& picture : iconPictures_) icon.addFile(picture);
+  setWindowIcon(icon);
 }
 
 void TForm::SetDesignFont(int pixels) {
@@ -180,9 +187,7 @@ void TForm::Activated() {
       QExposeEvent expose(QRect(QPoint(0, 0), windowHandle()->size() * devicePixelRatio()));
       QCoreApplication::sendEvent(windowHandle(), &expose);
     }
-    // Decoding the icon for the title bar and taskbar waits until the
-    // participant sees the window.
-    setWindowIcon(icon_);
+    PutUpIcon();
   }
   if (!ActiveControl()) SelectNext(true);
   // With no tab stop to take it the window keeps the focus itself; Qt would

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIcon>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -22,9 +22,10 @@ class TForm : public QWidget {
 
   void SetCaption(const std::string& caption);
   void SetClientSize(int width, int height);
-  // The icon of the title bar and the taskbar entry, put up once the window
-  // has first been activated.
-  void SetIcon(const QIcon& icon);
+  // The icon of the title bar and the taskbar entry from its pictures (files
+  // or resources, one a size): read and put up once the window has first been
+  // activated, so the first frame does not wait for them.
+  void SetIcon(const QStringList& pictures);
 
   // The window's font height in pixels at 96 dots per inch. It is scaled to the
   // screen's density and decides how the whole layout scales (Density).
@@ -55,9 +56,10 @@ class TForm : public QWidget {
  private:
   void CentreOnDesktop();
   void Activated();
+  void PutUpIcon();
   bool CanTakeTabFocus(QWidget* control) const;
 
-  QIcon icon_;
+  QStringList iconPictures_;
   PixelDensity density_{PixelDensity::kDesignDensity, PixelDensity::kDesignTextHeight};
   bool shownOnce_ = false;
   bool activatedOnce_ = false;

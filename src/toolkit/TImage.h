@@ -15,8 +15,7 @@ class TImage : public QWidget, public TControl {
   explicit TImage(QWidget* parent);
 
   // A picture from a file or the program's embedded resources, e.g.
-  // ":/logo.rgb32": one ending in .rgb32 holds its pixels (RawPicture.h), any
-  // other is decoded by Qt's image readers.
+  // ":/logo.png".
   void SetPicture(const QString& resource);
   const QImage& Picture() const { return picture_; }
 

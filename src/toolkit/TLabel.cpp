@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 #include "TextHeight.h"
 
@@ -33,16 +32,8 @@ std::string_view ShownPart(const std::string& caption) {
 }  // namespace
 
 std::string TLabel::Caption() const {
-  if (cutCaption_ && text() == cutText_) return *cutCaption_;
+  if (!cutCaption_.empty() && text() == cutText_) return cutCaption_;
   return ToUtf8(text());
-}
-
-void TLabel::SetCaption(const std::string& caption) { ShowCaption(caption, nullptr); }
-
-void TLabel::SetCaption(std::shared_ptr<const std::string> caption) {
-  static const std::string kEmpty;
-  const std::string& whole = caption ? *caption : kEmpty;
-  ShowCaption(whole, std::move(caption));
 }
 
 void TLabel::SetDesignedCaption(const std::string& caption) {
@@ -51,18 +42,18 @@ void TLabel::SetDesignedCaption(const std::string& caption) {
   resize(size().expandedTo(designed));
 }
 
-void TLabel::ShowCaption(const std::string& caption, std::shared_ptr<const std::string> shared) {
+void TLabel::SetCaption(const std::string& caption) {
   // Only the part a window can show is converted and handed to Qt; a longer
-  // caption is kept whole for Caption(), shared where the caller offers it.
+  // caption is kept whole for Caption().
   const std::string_view shown = ShownPart(caption);
   QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   if (shown.size() < caption.size()) {
     text.truncate(kMostCharactersShown);
     if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);  // no half character
-    cutCaption_ = shared ? std::move(shared) : std::make_shared<const std::string>(caption);
+    cutCaption_ = caption;
     cutText_ = text;
   } else {
-    cutCaption_.reset();
+    cutCaption_.clear();
     cutText_.clear();
   }
   setText(text);

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTextLayout>
 
-#include <memory>
 #include <string>
 
 #include "TControl.h"
@@ -20,9 +19,6 @@ class TLabel : public QLabel, public TControl {
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
-  // The same for a caption the label may share with its owner instead of
-  // copying it (null is the empty caption).
-  void SetCaption(std::shared_ptr<const std::string> caption);
   // The caption a label starts with, in the size it was designed for: that
   // size stands where the text fits in it; where the platform draws the text
   // wider or taller, the label grows to the right and down to fit it.
@@ -44,7 +40,6 @@ class TLabel : public QLabel, public TControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowCaption(const std::string& caption, std::shared_ptr<const std::string> shared);
   QString ShownText() const;
   // The shown text laid out once for the current text and font: measuring
   // and painting it use the same shaped line.
@@ -53,7 +48,7 @@ class TLabel : public QLabel, public TControl {
   static QString SingleLine(QString text);
 
   // A caption longer than a label shows, whole, and the text shown for it.
-  std::shared_ptr<const std::string> cutCaption_;
+  std::string cutCaption_;
   QString cutText_;
 
   mutable QTextLayout shownLayout_;

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "ApplicationIcon.h"
 #include "Layout.h"
 
 TForm1* Form1 = nullptr;
@@ -44,7 +43,7 @@ void Fill(TCheckBox& box, const ControlRow& row) {
 TForm1::TForm1() {
   SetDesignFont(PixelDensity::kDesignFontPixels);
   SetCaption(std::string(kWindowCaption));
-  SetIcon(ApplicationIcon());
+  SetIcon({QStringLiteral(":/icon-16.png"), QStringLiteral(":/icon-32.png"), QStringLiteral(":/icon-48.png")});
   const QSize client = Density().Size(QSize(kClientWidth, kClientHeight));
   SetClientSize(client.width(), client.height());
   CreateControls();
@@ -223,9 +222,7 @@ void TForm1::Edit5KeyPress(std::uint8_t& Key) {
 
 void TForm1::Button4Click() {
   const std::array<TLabel*, 9> rows = ErrorRows();
-  // The labels share the lines with the run: nothing is copied, however long.
-  for (StepId step = 1; step <= 9; ++step)
-    rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)].Shared());
+  for (StepId step = 1; step <= 9; ++step) rows[step - 1]->SetCaption(Run.ErrorLines[static_cast<std::size_t>(step)]);
   Panel6->hide();
   Panel8->show();
 }

@@ -8,6 +8,7 @@
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "LocalTime.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"

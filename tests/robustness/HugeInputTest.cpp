@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "EventCounter.h"
@@ -129,8 +128,6 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnsw
       "9 U typte: \"" + answer9.toStdString() + "\" in plaats van: \"Haal de fouten uit deze zin\"";
   EXPECT_TRUE(SameText(::Run.ErrorLines[9], line9));
   const std::array<TLabel*, 9> rows = form->ErrorRows();
-  const std::shared_ptr<const std::string> held = ::Run.ErrorLines[9].Shared();
-  EXPECT_EQ(held.use_count(), 3) << "the run, its row and this test hold the one copy of the line";
   for (std::size_t check = 1; check <= 9; ++check) {
     const std::string& caption = rows[check - 1]->Caption();
     if (check == 4)

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
-#include <thread>
 
 namespace {
 
@@ -82,31 +80,6 @@ TEST(RunClock, AWallClockSetBackDuringARunChangesNothing) {
   EXPECT_EQ(run.StartTime, EncodeTimestamp(2024, 10, 27, 2, 59, 0, 0));
   EXPECT_DOUBLE_EQ(afterTheChange, EncodeTimestamp(2024, 10, 27, 3, 0, 30, 0));
   EXPECT_EQ(run.DurationText(), "0 uur  2 min  30 sec");
-}
-
-TEST(CurrentLocalTime, IsTodayWithinTheLargestTimeZoneOffset) {
-  using namespace std::chrono;
-  const auto utcDays = duration<double, days::period>(system_clock::now().time_since_epoch()).count();
-  const double unixEpoch = EncodeTimestamp(1970, 1, 1, 0, 0, 0, 0);
-  EXPECT_LT(std::fabs(CurrentLocalTime() - (unixEpoch + utcDays)), 15.0 / 24);
-}
-
-TEST(CurrentLocalTime, MeasuresASleep) {
-  const Timestamp before = CurrentLocalTime();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const double elapsedMs = (CurrentLocalTime() - before) * kMillisecondsPerDay;
-  // Timestamps of today resolve to about a microsecond.
-  EXPECT_GE(elapsedMs, 50.0 - 0.002);
-  EXPECT_LT(elapsedMs, 2000.0);
-}
-
-TEST(CurrentLocalTime, NeverRunsBackwards) {
-  Timestamp previous = CurrentLocalTime();
-  for (int i = 0; i < 1000; ++i) {
-    const Timestamp next = CurrentLocalTime();
-    ASSERT_GE(next, previous) << "reading " << i;
-    previous = next;
-  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The window itself: title bar buttons, colour, and its place on the desktop
 // when first shown.
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
-#include <QPixmap>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -137,20 +140,30 @@ TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
   }
 }
 
-// Title bar and taskbar show the icon the window was handed once it has been
-// activated.
+// Title bar and taskbar show the icon from the pictures the window was handed
+// once it has been activated.
 TEST(Form, PutsUpItsIconAtTheFirstActivation) {
-  QPixmap picture(16, 16);
-  picture.fill(Qt::red);
-  const QIcon icon(picture);
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList pictures = {folder.filePath(QStringLiteral("16.png")), folder.filePath(QStringLiteral("32.png"))};
+  QImage small(16, 16, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  ASSERT_TRUE(small.save(pictures[0]));
+  QImage large(32, 32, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  ASSERT_TRUE(large.save(pictures[1]));
   TForm form;
   form.SetClientSize(300, 200);
-  form.SetIcon(icon);
+  form.SetIcon(pictures);
+  EXPECT_TRUE(form.windowIcon().isNull()) << "no icon before the first activation";
 
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
 
-  EXPECT_EQ(form.windowIcon().cacheKey(), icon.cacheKey());
-  EXPECT_EQ(form.windowHandle()->icon().cacheKey(), icon.cacheKey());
+  for (const QIcon& icon : {form.windowIcon(), form.windowHandle()->icon()}) {
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    EXPECT_EQ(icon.pixmap(16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+    EXPECT_EQ(icon.pixmap(32).toImage().pixel(8, 8), QColor(Qt::blue).rgb());
+  }
 }
 
 TEST(Form, DesignFontAtTheDesignDensityScalesNothing) {

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -128,27 +127,24 @@ TEST(Label, ALongCaptionIsKeptWholeAndMeasuredUpToWhatAWindowShows) {
   }
 }
 
-// A long caption handed over shared is kept as the caller's own characters,
-// not copied, and let go when the next caption comes.
-TEST(Label, ASharedLongCaptionIsKeptWithoutACopy) {
+// A long caption is kept whole until the next caption comes.
+TEST(Label, ALongCaptionGivesWayToTheNext) {
   TForm form;
   auto* label = new TLabel(&form);
   TControl::SetFontPixels(*label, 16);
-  const auto line = std::make_shared<const std::string>(std::string(100'000, 'a'));
+  const std::string line(100'000, 'a');
   label->SetCaption(std::string(TLabel::kMostCharactersShown, 'a'));
   const QSize shownWidth = label->size();
 
   label->SetCaption(line);
 
-  EXPECT_EQ(label->Caption(), *line);
+  EXPECT_EQ(label->Caption(), line);
   EXPECT_EQ(label->size(), shownWidth);
-  EXPECT_EQ(line.use_count(), 2) << "the label holds the caller's characters";
 
-  label->SetCaption(std::make_shared<const std::string>("kort"));
+  label->SetCaption("kort");
   EXPECT_EQ(label->Caption(), "kort");
-  EXPECT_EQ(line.use_count(), 1) << "the label let go of the long caption";
 
-  label->SetCaption(std::shared_ptr<const std::string>());
+  label->SetCaption("");
   EXPECT_EQ(label->Caption(), "");
 }
 

@@ -236,13 +236,14 @@ TEST_F(WindowTest, StartsOnTheIntroWithTheStartButtonFocused) {
   for (const std::string& line : ::Run.ErrorLines) EXPECT_EQ(line, "");
 }
 
-// The logo travels as its decoded pixels: they must be exactly what Qt's JPEG
-// reader makes of the logo, and the box shows them from its top-left corner.
+// The logo travels as a PNG of its decoded pixels: they must be exactly what
+// Qt's JPEG reader makes of the logo, and the box shows them from its top-left
+// corner.
 TEST_F(WindowTest, TheLogoShowsExactlyTheJpegsDecodedPixels) {
   const QImage jpeg(QStringLiteral(VAARDIGHEIDSTEST_LOGO_JPEG));
   ASSERT_EQ(jpeg.size(), QSize(320, 199));
   EXPECT_TRUE(form->Image1->Picture() == jpeg)
-      << "rebuild resources/logo.rgb32 with decode_logo (src/window/CMakeLists.txt)";
+      << "remake resources/logo.png from resources/logo.jpg (resources/README.md)";
 
   // Memo1, on top of it, covers the box's lowest row.
   const QImage shown = form->grab(form->Image1->geometry()).toImage().convertToFormat(QImage::Format_RGB32);

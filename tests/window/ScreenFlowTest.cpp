@@ -193,7 +193,7 @@ TEST_F(WindowTest, HeldEnterAnswersChecksOneToSevenAndStopsOnCheckEight) {
   EXPECT_EQ(Screen(), "check 8");
   EXPECT_EQ(Focused(), nullptr);
   EXPECT_EQ(::Run.ErrorCount, 6);
-  const std::array<SharedText, 10> expected = {
+  const std::array<std::string, 10> expected = {
       "", "", "2: U drukte niet op de spatiebalk", "3: U drukte niet op Backspace",
       "4 U typte: \"\" in plaats van: \"Computer\"",
       "5 U typte: \"\" in plaats van: \"Múlvik Târendo\"",

@@ -29,7 +29,9 @@ function(vaardigheidstest_window_font_beside target)
                              "$<TARGET_FILE_DIR:${target}>/tahoma.ttf")
 endfunction()
 
-function(gtest_discover_tests target)
+# The cross build's vaardigheidstest_discover_tests (tests/CMakeLists.txt): it
+# takes gtest_discover_tests' options and makes one test of the suite.
+function(vaardigheidstest_discover_tests target)
   vaardigheidstest_window_font_beside(${target})
   cmake_parse_arguments(PARSE_ARGV 1 discover "" "TEST_PREFIX;TEST_FILTER" "PROPERTIES")
   set(platform windows)

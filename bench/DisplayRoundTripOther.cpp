@@ -1,4 +1,0 @@
-#include "DisplayRoundTrip.h"
-
-// No display server to wait for here.
-void DisplayRoundTrip() {}
