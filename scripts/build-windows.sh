@@ -30,7 +30,8 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-scripts/install-deps.sh test
+# The build's packages; running the tests under Wine is tests/windows/run_tests.sh's.
+scripts/install-deps.sh windows
 
 # --- Qt for Windows ----------------------------------------------------------
 
@@ -105,7 +106,7 @@ build_qt() {
    "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" -- \
      -G Ninja \
      -DCMAKE_TOOLCHAIN_FILE="$cache/qt-$qt_version-win64-$qt_key.toolchain.cmake" \
-     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
+     -DQT_HOST_PATH_CMAKE_DIR="$(qmake6 -query QT_HOST_LIBS)/cmake" >"$work/configure.log" 2>&1) ||
     { tail -50 "$work/configure.log"; exit 1; }
   cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
     { grep -m20 -B5 -A5 'error' "$work/build.log" || tail -50 "$work/build.log"; exit 1; }
@@ -127,11 +128,13 @@ fi
 
 # --- The program -------------------------------------------------------------
 
-mingw_runtime=(
-  "/usr/lib/gcc/$mingw/12-posix/libgcc_s_seh-1.dll"
-  "/usr/lib/gcc/$mingw/12-posix/libstdc++-6.dll"
-  "/usr/$mingw/lib/libwinpthread-1.dll"
-)
+# The compiler's runtime, where the compiler itself finds it.
+mingw_runtime=()
+for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
+  path=$("$mingw-g++-posix" -print-file-name="$dll")
+  [ -f "$path" ] || { echo "$mingw-g++-posix does not find $dll" >&2; exit 1; }
+  mingw_runtime+=("$(realpath "$path")")
+done
 
 echo "== Vaardigheidstest for Windows (build-windows/)"
 tests_flag=OFF
@@ -156,7 +159,7 @@ cp "$build/Vaardigheidstest.exe" "$folder/"
 cp "$qt_prefix/bin/Qt6Core.dll" "$qt_prefix/bin/Qt6Gui.dll" "$qt_prefix/bin/Qt6Widgets.dll" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "${mingw_runtime[@]}" "$folder/"
-cp /usr/share/qt6/translations/qtbase_nl.qm "$folder/translations/"
+cp "$(qmake6 -query QT_INSTALL_TRANSLATIONS)/qtbase_nl.qm" "$folder/translations/"
 # The licence goes with every copy; as a .txt it opens with a click on Windows.
 sed 's/$/\r/' "$root/LICENSE" >"$folder/LICENSE.txt"
 # The release carries no debugging symbols.
