@@ -30,8 +30,12 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-# The build's packages; running the tests under Wine is tests/windows/run_tests.sh's.
-scripts/install-deps.sh windows
+# What the build needs; with the tests also what runs them (Wine, Xvfb).
+if [ $with_tests -eq 1 ]; then
+  scripts/install-deps.sh test
+else
+  scripts/install-deps.sh windows
+fi
 
 # --- Qt for Windows ----------------------------------------------------------
 

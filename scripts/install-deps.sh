@@ -7,6 +7,8 @@
 #   windows        build the Windows folder, zip and installer (build-windows.sh)
 #   test           everything scripts/test.sh needs: the above, the tests,
 #                  the package's checks and the Windows tests under Wine
+#   smoke          the installed package's smoke test on Xvfb (in the
+#                  throwaway root tests/packaging/round_trip.sh installs into)
 #   fresh-machine  make a fresh Debian root (scripts/fresh-machine.sh)
 # Progress goes to stderr.
 set -euo pipefail
@@ -30,9 +32,10 @@ test=("${package[@]}" "${windows[@]}"
       strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
       desktop-file-utils appstream lintian mandoc groff-base
       libxcb-damage0-dev wine wine64 git)
+smoke=(xvfb xauth x11-utils xdotool imagemagick)
 fresh_machine=(debootstrap debian-archive-keyring git)
 
-[ $# -gt 0 ] || { echo "usage: $0 run|package|windows|test|fresh-machine..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2; }
 wanted=()
 for profile in "$@"; do
   case "$profile" in
@@ -40,8 +43,9 @@ for profile in "$@"; do
     package)       wanted+=("${package[@]}") ;;
     windows)       wanted+=("${windows[@]}") ;;
     test)          wanted+=("${test[@]}") ;;
+    smoke)         wanted+=("${smoke[@]}") ;;
     fresh-machine) wanted+=("${fresh_machine[@]}") ;;
-    *) echo "usage: $0 run|package|windows|test|fresh-machine..." >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2 ;;
   esac
 done
 
@@ -59,9 +63,11 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}" >&2
+started=$(date +%s)
 # Others may be installing at the same time: wait for apt's lock.
 apt=(apt-get -o DPkg::Lock::Timeout=900 -qq)
 "${as_root[@]}" "${apt[@]}" update >&2
 # env: sudo does not pass the environment through.
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+echo "Installed ${#missing[@]} packages (and what they need) in $(( $(date +%s) - started )) s" >&2
