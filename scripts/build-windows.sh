@@ -123,7 +123,13 @@ build_qt() {
 }
 
 if [ ! -d "$qt_prefix" ]; then
-  build_qt
+  # One build at a time: a second run waits for the first and takes its Qt.
+  "${as_root[@]}" mkdir -p "$cache"
+  [ -w "$cache" ] || "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
+  exec 8>"$qt_prefix.lock"
+  flock 8
+  [ -d "$qt_prefix" ] || build_qt
+  flock -u 8
 fi
 if [ $qt_only -eq 1 ]; then
   echo "$qt_prefix"
