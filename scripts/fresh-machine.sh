@@ -27,8 +27,8 @@ readonly marker=etc/vaardigheidstest-fresh-machine
 # --- Inside the private mount namespace (the script runs itself there) ------
 if [ "${1:-}" = --inside ]; then
   shift
-  root=$1 suite=$2 qt_cache=$3 debs=$4 shares=$5
-  shift 5
+  root=$1 suite=$2 qt_cache=$3 shares=$4
+  shift 4
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --rbind /dev "$root/dev"
@@ -39,7 +39,6 @@ if [ "${1:-}" = --inside ]; then
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   mkdir -p "$root/var/cache/vaardigheidstest"
   mount --bind "$qt_cache" "$root/var/cache/vaardigheidstest"
-  mount --bind "$debs" "$root/var/cache/apt/archives"
   if [ -n "$shares" ]; then
     while IFS= read -r -d '' dir; do
       mkdir -p "$root$dir"
@@ -148,7 +147,7 @@ mirror=$(awk -v suite="$suite" '
 [ -n "$mirror" ] || { echo "fresh-machine: no Debian archive for $host_suite in this machine's apt sources" >&2; exit 1; }
 
 # The pristine root of SUITE, made once: debootstrap's minbase and git, the
-# sources above. Its packages stay in the cache too, for apt in the root.
+# sources above. Its packages stay in the cache too, for apt in the roots.
 key=$( { echo "$mirror"; echo "$sources"; echo minbase git; } | sha256sum | cut -c1-12)
 base=$cache/base-$suite-$key.tar
 debs=$cache/debs-$suite
@@ -194,6 +193,8 @@ clean_up() {
     [ -z "$pids" ] || sleep 1
   done
   [ -z "$child" ] || wait "$child" 2>/dev/null || true
+  # The packages apt fetched there, for the next root.
+  find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -ln -t "$debs" {} + 2>/dev/null || true
   rm -rf --one-file-system "$root"
   exit "$status"
 }
@@ -204,6 +205,9 @@ trap 'exit 129' HUP
 
 tar -C "$root" --numeric-owner -xpf "$base"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The packages fetched before, linked in: apt in each root has its own
+# archive folder (it locks it), so roots may run side by side.
+find "$debs" -maxdepth 1 -name '*.deb' -exec ln -t "$root/var/cache/apt/archives" {} +
 echo "$suite" >"$root/$marker"
 # Services that packages would start stay off in a root without init.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
@@ -215,7 +219,7 @@ git clone -q --no-hardlinks "$checkout" "$root/root/vaardigheidstest"
 echo "== fresh-machine: $suite root ready in $(( $(date +%s) - started )) s; running: $*" >&2
 
 unshare --mount --propagation private --fork --kill-child \
-  "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$debs" "$shares" "$@" &
+  "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$shares" "$@" &
 child=$!
 status=0
 wait "$child" || status=$?
