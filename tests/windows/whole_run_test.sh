@@ -126,6 +126,7 @@ close_and_expect_status "$title" 0
 if [ -z "$linux_program" ] || [ ! -x "$linux_program" ]; then
   echo "note: no Linux build given, no pictures side by side"
   wine_result
+  exit 0
 fi
 env -u QT_SCALE_FACTOR -u QT_FONT_DPI QT_QPA_PLATFORM=xcb "$linux_program" >"$WINE_TMP/linux.log" 2>&1 &
 linux_pid=$!

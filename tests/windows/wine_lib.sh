@@ -50,14 +50,6 @@ wine_cleanup() {
   local status=$?
   if [ -n "$PROGRAM_PID" ] && _running "$PROGRAM_PID"; then
     kill -TERM "$PROGRAM_PID" 2>/dev/null || true
-    # A program that outlives the request (newer Wine may keep it) is killed
-    # after 5 s, rather than holding the test until its time-out.
-    local _
-    for _ in $(seq 50); do
-      _running "$PROGRAM_PID" || break
-      sleep 0.1
-    done
-    ! _running "$PROGRAM_PID" || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
   [ -n "$WINE_TMP" ] && rm -rf "$WINE_TMP"
