@@ -24,6 +24,9 @@ set(CPACK_STRIP_FILES ON)
 # The directories CMake makes for the package follow the umask of the one who
 # packs; in the package they are rwxr-xr-x, as Debian has them.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/CPackDirectoryPermissions.cmake)
+# Its Installed-Size comes from the files, not from the file system it was
+# staged on.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/CPackInstalledSize.cmake)
 # At cpack time: the package's file times are those of the last commit.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceDateEpoch.cmake)
 set(VAARDIGHEIDSTEST_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)

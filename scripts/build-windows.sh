@@ -30,7 +30,12 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-scripts/install-deps.sh test
+# What the build needs; with the tests also what runs them (Wine, Xvfb).
+if [ $with_tests -eq 1 ]; then
+  scripts/install-deps.sh test
+else
+  scripts/install-deps.sh windows
+fi
 
 # --- Qt for Windows ----------------------------------------------------------
 
@@ -105,7 +110,7 @@ build_qt() {
    "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" -- \
      -G Ninja \
      -DCMAKE_TOOLCHAIN_FILE="$cache/qt-$qt_version-win64-$qt_key.toolchain.cmake" \
-     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
+     -DQT_HOST_PATH_CMAKE_DIR="$(qmake6 -query QT_HOST_LIBS)/cmake" >"$work/configure.log" 2>&1) ||
     { tail -50 "$work/configure.log"; exit 1; }
   cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
     { grep -m20 -B5 -A5 'error' "$work/build.log" || tail -50 "$work/build.log"; exit 1; }
@@ -118,7 +123,13 @@ build_qt() {
 }
 
 if [ ! -d "$qt_prefix" ]; then
-  build_qt
+  # One build at a time: a second run waits for the first and takes its Qt.
+  "${as_root[@]}" mkdir -p "$cache"
+  [ -w "$cache" ] || "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
+  exec 8>"$qt_prefix.lock"
+  flock 8
+  [ -d "$qt_prefix" ] || build_qt
+  flock -u 8
 fi
 if [ $qt_only -eq 1 ]; then
   echo "$qt_prefix"
@@ -127,11 +138,13 @@ fi
 
 # --- The program -------------------------------------------------------------
 
-mingw_runtime=(
-  "/usr/lib/gcc/$mingw/12-posix/libgcc_s_seh-1.dll"
-  "/usr/lib/gcc/$mingw/12-posix/libstdc++-6.dll"
-  "/usr/$mingw/lib/libwinpthread-1.dll"
-)
+# The compiler's runtime, where the compiler itself finds it.
+mingw_runtime=()
+for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
+  path=$("$mingw-g++-posix" -print-file-name="$dll")
+  [ -f "$path" ] || { echo "$mingw-g++-posix does not find $dll" >&2; exit 1; }
+  mingw_runtime+=("$(realpath "$path")")
+done
 
 echo "== Vaardigheidstest for Windows (build-windows/)"
 tests_flag=OFF
@@ -156,7 +169,7 @@ cp "$build/Vaardigheidstest.exe" "$folder/"
 cp "$qt_prefix/bin/Qt6Core.dll" "$qt_prefix/bin/Qt6Gui.dll" "$qt_prefix/bin/Qt6Widgets.dll" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "${mingw_runtime[@]}" "$folder/"
-cp /usr/share/qt6/translations/qtbase_nl.qm "$folder/translations/"
+cp "$(qmake6 -query QT_INSTALL_TRANSLATIONS)/qtbase_nl.qm" "$folder/translations/"
 # The licence goes with every copy; as a .txt it opens with a click on Windows.
 sed 's/$/\r/' "$root/LICENSE" >"$folder/LICENSE.txt"
 # The metric-compatible Tahoma, for a Windows without Tahoma of its own: the

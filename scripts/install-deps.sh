@@ -1,26 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
-# Usage: install-deps.sh run|test
+# Installs the Debian packages a job needs, when missing: the one place the
+# project's scripts install packages from.
+# Usage: install-deps.sh PROFILE...
+#   run            build the program and start it (scripts/run.sh)
+#   package        build the Debian package (scripts/package.sh, install.sh)
+#   windows        build the Windows folder, zip and installer (build-windows.sh)
+#   test           everything scripts/test.sh needs: the above, the tests,
+#                  the package's checks and the Windows tests under Wine
+#   smoke          the installed package's smoke test on Xvfb (in the
+#                  throwaway root tests/packaging/round_trip.sh installs into)
+#   fresh-machine  make a fresh Debian root (scripts/fresh-machine.sh)
+# Progress goes to stderr.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-wine qt6-translations-l10n)
-# Native tests, the real program on Xvfb (with and without window managers,
-# other keyboard layouts, with and without a session bus), the Debian package's
-# checks, and the Windows build with its tests under Wine.
-test_packages=(libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool
-               openbox metacity imagemagick strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
-               desktop-file-utils appstream dpkg-dev file lintian mandoc groff-base
-               libxcb-damage0-dev libxcb-composite0-dev hyperfine
-               mingw-w64 wine wine64 nsis wixl zip unzip)
+# The program: CMake (with make as its default generator), the compiler, Qt
+# with its Dutch texts, XCB (window frames on X11) and the window font.
+run=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-wine qt6-translations-l10n)
+# CPack's dependencies of the program through dpkg-shlibdeps, which needs file.
+package=("${run[@]}" dpkg-dev file)
+# Qt for Windows from Debian's own qt6-base source (apt-get source unpacks it
+# with dpkg-source), built with Ninja and MinGW-w64 against Debian's Qt host
+# tools; then the program, the zip, the installer and the MSI package (wixl);
+# the window's font from fonts-wine goes with the program.
+windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev
+         qt6-translations-l10n fonts-wine dpkg-dev xz-utils zip nsis wixl)
+# GoogleTest; the real program on Xvfb (with and without a window manager,
+# other keyboard layouts, with and without a session bus, the accessibility
+# tree); pictures compared; system calls and memory watched; the package's
+# files, documents and lintian (python3 reads the metainfo and shortcuts);
+# the Windows build under Wine (unzip for the portable zip); the bench.
+test=("${package[@]}" "${windows[@]}"
+      libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils xdotool openbox imagemagick
+      strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
+      desktop-file-utils appstream lintian mandoc groff-base
+      libxcb-damage0-dev wine wine64 unzip python3 git)
+smoke=(xvfb xauth x11-utils xdotool imagemagick)
+fresh_machine=(debootstrap debian-archive-keyring git)
 
-case "${1:-run}" in
-  run)  wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
-esac
+[ $# -gt 0 ] || { echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2; }
+wanted=()
+for profile in "$@"; do
+  case "$profile" in
+    run)           wanted+=("${run[@]}") ;;
+    package)       wanted+=("${package[@]}") ;;
+    windows)       wanted+=("${windows[@]}") ;;
+    test)          wanted+=("${test[@]}") ;;
+    smoke)         wanted+=("${smoke[@]}") ;;
+    fresh-machine) wanted+=("${fresh_machine[@]}") ;;
+    *) echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for package in "${wanted[@]}"; do
+for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
   fi
@@ -32,6 +64,12 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing: ${missing[*]}" >&2
+started=$(date +%s)
+# Others may be installing at the same time: wait for apt's lock.
+apt=(apt-get -o DPkg::Lock::Timeout=900 -qq)
+"${as_root[@]}" "${apt[@]}" update >&2
+# env: sudo does not pass the environment through.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+echo "Installed ${#missing[@]} packages (and what they need) in $(( $(date +%s) - started )) s" >&2

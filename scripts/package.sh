@@ -3,25 +3,7 @@
 # prints the package's path. Progress goes to stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh run >&2
-
-# CPack reads the package's dependencies from the program with dpkg-shlibdeps
-# (dpkg-dev), which needs `file`.
-missing=()
-for package in dpkg-dev file; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-    as_root=(sudo)
-  fi
-  echo "Installing: ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/install-deps.sh package
 
 build="build-package"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAARDIGHEIDSTEST_TESTS=OFF >&2

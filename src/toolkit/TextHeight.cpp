@@ -5,14 +5,15 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
-#include <QtEndian>
 
 #include <cmath>
 
 namespace {
 
+// Byte by byte: GCC 14 with the sanitizers cannot see that the caller checked
+// the size, and warns of a read past the empty array's one byte.
 int BigEndianUnsigned16(const QByteArray& table, int offset) {
-  return qFromBigEndian<quint16>(table.constData() + offset);
+  return (static_cast<uchar>(table.at(offset)) << 8) | static_cast<uchar>(table.at(offset + 1));
 }
 
 constexpr int kWinAscentOffset = 74;   // in the OS/2 table

@@ -29,8 +29,10 @@ expect_field Maintainer "$maintainer"
 
 # Package names only, without version constraints.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$' | sort)
+# Debian 13 renamed the libraries whose interface holds a time_t (the 64-bit
+# time transition) with a t64 suffix, such as libqt6core6t64.
 for package in fonts-wine qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+  grep -qx -e "$package" -e "${package}t64" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
 expected=$(sed 's|^|./usr/|' "$here/installed_files.txt" | LC_ALL=C sort)

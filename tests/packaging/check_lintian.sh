@@ -13,6 +13,23 @@ deb=$1
 status=0
 # Lintian says on stderr that it would rather not run as root; that is no tag.
 report=$(lintian --pedantic --fail-on error,warning,pedantic "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)) || status=$?
+
+# Lintian from Debian 13 on runs appstreamcli validate-tree itself and reports
+# any warning of it, here url-homepage-missing: the program has no web site,
+# and the metainfo names none rather than a made-up one. (An override would be
+# an unknown tag to Debian 12's lintian.) That tag alone is let through, and
+# only when the package's own tree passes the strict check that accepts
+# exactly url-homepage-missing.
+appstream_tag="W: vaardigheidstest: appstream-metadata-validation-failed "
+if grep -q "^$appstream_tag" <<<"$report"; then
+  tree=$(mktemp -d "${TMPDIR:-/tmp}/lintian-tree.XXXXXX")
+  trap 'rm -rf "$tree"' EXIT
+  dpkg-deb -x "$deb" "$tree"
+  if bash "$(dirname "${BASH_SOURCE[0]}")/check_appstream.sh" validate-tree "$tree"; then
+    report=$(grep -v "^$appstream_tag" <<<"$report" || true)
+    [ -n "$report" ] || status=0
+  fi
+fi
 if [ "$status" -ne 0 ] || [ -n "$report" ]; then
   echo "FAIL: lintian --pedantic ${deb##*/} (status $status):" >&2
   echo "$report" >&2

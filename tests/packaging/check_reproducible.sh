@@ -2,7 +2,7 @@
 # Shows that the Debian package is reproducible. Checks that PACKAGE, made from
 # BUILD_DIR, dates its files at SOURCE_DATE_EPOCH: the environment's, else the
 # time of the last commit. Then copies the sources (as they are, with
-# today's file times) to a new directory elsewhere, builds the program there
+# today's file times) to a new directory on another file system, builds the program there
 # afresh (only the program, not the tests) with umask 077 and another time zone
 # and locale, packs it and compares the package byte for byte with PACKAGE.
 # The new build takes BUILD_DIR's generator, build type and package settings.
@@ -41,7 +41,18 @@ if [ -n "$off_times" ]; then
   exit 1
 fi
 
-again=$(mktemp -d "${TMPDIR:-/tmp}/vaardigheidstest-rebuild.XXXXXX")
+# The second build goes on another kind of file system than the first: a
+# tmpfs (/dev/shm) when the first is on disk, the disk (/var/tmp) when the
+# first is on a tmpfs. Nothing in the package may depend on where it was made.
+first_fs=$(stat -f -c %T "$build")
+place=/dev/shm
+[ "$first_fs" != tmpfs ] || place=/var/tmp
+place_fs=$(stat -f -c %T "$place" 2>/dev/null || echo none)
+if [ "$place_fs" = "$first_fs" ] || [ "$place_fs" = none ] || [ ! -w "$place" ]; then
+  echo "FAIL: no writable file system other than $first_fs ($build) for the second build: $place is $place_fs" >&2
+  exit 1
+fi
+again=$(mktemp -d "$place/vaardigheidstest-rebuild.XXXXXX")
 trap 'rm -rf "$again"' EXIT
 log=$again/build.log
 # The files git knows of or would add, as they are in the working tree.

@@ -131,10 +131,16 @@ TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
   EXPECT_TRUE(form.isMaximized());
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    // Windows puts a maximised window's borders past the edges of the screen.
-    const QRect frame = form.frameGeometry();
-    EXPECT_TRUE(frame.contains(available)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
-                                           << "x" << frame.height();
+    // Windows puts a maximised window's borders past the edges of the screen:
+    // its client area spans the whole width and reaches the bottom, below the
+    // caption. (The frame Qt reports around it varies with Qt's and Wine's
+    // versions; the client area is Windows' own.)
+    const QRect client = form.geometry();
+    EXPECT_EQ(client.left(), available.left());
+    EXPECT_EQ(client.right(), available.right());
+    EXPECT_EQ(client.bottom(), available.bottom());
+    EXPECT_GT(client.top(), available.top());
+    EXPECT_LT(client.top(), available.top() + available.height() / 4);
   } else {
     EXPECT_EQ(form.frameGeometry(), available);
   }
