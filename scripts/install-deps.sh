@@ -26,9 +26,10 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
          qt6-translations-l10n fonts-wine dpkg-dev xz-utils zip nsis wixl)
 # GoogleTest; the real program on Xvfb (with and without a window manager,
 # other keyboard layouts, other densities set with xrdb, with and without a
-# session bus, the accessibility tree); pictures compared; system calls and memory watched; the package's
-# files, documents and lintian (python3 reads the metainfo and shortcuts);
-# the Windows build under Wine (unzip for the portable zip); the bench.
+# session bus, the accessibility tree); pictures compared; system calls and
+# memory watched; the package's files, documents and lintian (python3 reads
+# the metainfo and shortcuts); the Windows build under Wine (unzip for the
+# portable zip); the bench.
 test=("${package[@]}" "${windows[@]}"
       libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
       strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi

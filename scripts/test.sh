@@ -6,6 +6,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 jobs=$(nproc)
+# A test skips itself when a tool it needs is missing. Here every tool is
+# installed above, so such a skip means the list of packages lacks one.
+no_skip_for_missing_tools() {
+  local log=$1/Testing/Temporary/LastTest.log
+  if grep -q '^SKIP: .* is not installed' "$log"; then
+    grep '^SKIP: .* is not installed' "$log" | sort -u >&2
+    echo "FAIL: tests in $1 skipped for a missing tool: scripts/install-deps.sh test lacks its package" >&2
+    exit 1
+  fi
+}
 for build in build build-sanitize; do
   sanitize=OFF
   [ "$build" = build-sanitize ] && sanitize=ON
@@ -14,6 +24,7 @@ for build in build build-sanitize; do
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$build" --parallel "$jobs"
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+  no_skip_for_missing_tools "$build"
   if [ "$build" = build ]; then
     echo "== Debian package: fields and files, lintian, built again identically, install, smoke test, remove"
     tests/packaging/round_trip.sh "$build"
@@ -26,3 +37,4 @@ done
 echo "== build-windows"
 scripts/build-windows.sh --tests
 tests/windows/run_tests.sh build-windows
+no_skip_for_missing_tools build-windows
