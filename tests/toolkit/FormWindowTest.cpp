@@ -134,11 +134,16 @@ TEST(StartupShow, MaximisedStartFillsTheScreenAndIsActivated) {
     // Windows puts a maximised window's borders past the edges of the screen:
     // its client area spans the whole width and reaches the bottom, below the
     // caption. (The frame Qt reports around it varies with Qt's and Wine's
-    // versions; the client area is Windows' own.)
+    // versions; the client area is Windows' own.) Wine 10, for a window it
+    // does not hand to a window manager, keeps the left and top border on
+    // the screen: the client area is then as wide as the screen, a border
+    // further right.
     const QRect client = form.geometry();
-    EXPECT_EQ(client.left(), available.left());
-    EXPECT_EQ(client.right(), available.right());
-    EXPECT_EQ(client.bottom(), available.bottom());
+    EXPECT_EQ(client.width(), available.width());
+    EXPECT_GE(client.left(), available.left());
+    EXPECT_LT(client.left(), available.left() + 8);
+    EXPECT_GE(client.bottom(), available.bottom());
+    EXPECT_LT(client.bottom(), available.bottom() + 8);
     EXPECT_GT(client.top(), available.top());
     EXPECT_LT(client.top(), available.top() + available.height() / 4);
   } else {

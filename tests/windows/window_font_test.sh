@@ -42,8 +42,17 @@ trap cleanup_font_test EXIT
 
 # The program in the prefix as Windows without Tahoma has it.
 [ -z "$(find "$system_fonts" -iname 'tahoma*' 2>/dev/null)" ] || wine_fail "the prefix has a Tahoma in C:\\windows\\Fonts"
-expect_equal "Tahoma known to the system's GDI before the program runs" \
-  "$(winprobe font Tahoma | sed -n 's/^installed=//p')" no
+# Wine 10 gives GDI a Tahoma of its own, which no prefix setting hides: there
+# the starts below are still checked, but they cannot show the program's own
+# copy standing in for a missing one. Wine 8 has none, as a Windows without
+# Tahoma.
+wine_major=$(wine --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')
+system_tahoma=$(winprobe font Tahoma | sed -n 's/^installed=//p')
+if [ "${wine_major:-0}" -ge 10 ] && [ "$system_tahoma" = yes ]; then
+  echo "note: $(wine --version) has a Tahoma of its own; the program's copy is not what it draws with here"
+else
+  expect_equal "Tahoma known to the system's GDI before the program runs" "$system_tahoma" no
+fi
 
 unzip -q "$zip" -d "$WINE_TMP/zip"
 # Nothing in the program names a Linux folder (a font's path, say), in its
