@@ -40,6 +40,7 @@ void PrepareForQt() {
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   // The program draws its own classic look whatever desktop it runs on.
   QApplication::setDesktopSettingsAware(false);
+  ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneRuns();
 }
 

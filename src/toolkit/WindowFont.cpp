@@ -1,5 +1,6 @@
 #include "WindowFont.h"
 
+#include <QByteArrayList>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -15,4 +16,14 @@ QString LoadWindowFontFamily() {
     if (!families.isEmpty()) return families.first();
   }
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QByteArray WithGdiTextEngine(const QByteArray& platform) {
+  // Where none is named, Qt starts its windows platform.
+  const QByteArray asked = platform.isEmpty() ? QByteArrayLiteral("windows") : platform;
+  const QByteArrayList parts = asked.split(':');
+  if (parts.first() != "windows") return platform;
+  for (const QByteArray& option : parts)
+    if (option.startsWith("fontengine=")) return platform;
+  return asked + ":fontengine=gdi";
 }

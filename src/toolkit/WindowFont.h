@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -20,3 +21,15 @@ QString WindowFontFallbackFile();
 // column before that box: the first column of every letter was lost. Where
 // ClearType is on, as Windows has it by default, the text looks as before.
 QFont::StyleStrategy WindowFontStrategy();
+
+// The engine Qt draws the window's text with, chosen before Qt starts. On
+// Windows it is GDI, which draws Tahoma on the rows of the classic text
+// metrics the window's labels and lines are sized by (TextHeight.h). Qt 6.8
+// draws by DirectWrite unless told otherwise, and there the "j" of a 16 px
+// label reached a row below the label. Elsewhere Qt's own engine stays.
+void ChooseWindowTextEngine();
+
+// The platform setting (QT_QPA_PLATFORM) that asks for GDI: Qt's windows
+// platform, with the options it names, and fontengine=gdi where it names no
+// engine of its own. Any other platform stays as it is.
+QByteArray WithGdiTextEngine(const QByteArray& platform);

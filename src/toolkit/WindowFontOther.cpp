@@ -5,3 +5,5 @@
 QString WindowFontFallbackFile() { return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"); }
 
 QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferDefault; }
+
+void ChooseWindowTextEngine() {}

@@ -2,6 +2,7 @@
 // exe, for a system that has none of its own.
 #include <QCoreApplication>
 #include <QDir>
+#include <QtGlobal>
 
 #include "WindowFont.h"
 
@@ -10,3 +11,5 @@ QString WindowFontFallbackFile() {
 }
 
 QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferAntialias; }
+
+void ChooseWindowTextEngine() { qputenv("QT_QPA_PLATFORM", WithGdiTextEngine(qgetenv("QT_QPA_PLATFORM"))); }

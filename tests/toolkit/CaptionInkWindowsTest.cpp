@@ -1,7 +1,9 @@
-// Captions are drawn with the columns Windows itself draws: each letter of a
-// caption, in the button's font at the sizes the window uses, has dark ink in
-// exactly the columns GDI's own text drawing gives it. (Tahoma at 16 px lost
-// the first column of every letter: "Klik" came out as "<lik".)
+// Captions are drawn with the ink Windows itself draws: each letter of a
+// caption, in the window's font at the sizes the window uses, has dark ink in
+// exactly the columns and rows GDI's own text drawing gives it. (Tahoma at
+// 16 px lost the first column of every letter: "Klik" came out as "<lik". And
+// where Qt drew the text by another engine than GDI, the "j" of a 16 px label
+// reached a row below the one GDI ends it on, the last row its label has.)
 #include <windows.h>
 
 #include <QImage>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "TButton.h"
@@ -22,23 +25,38 @@ constexpr int kSide = 80;
 constexpr int kPenX = 20;
 constexpr int kBaseline = 50;
 
-// The columns, from the pen position, with a pixel darker than mid grey.
-std::vector<int> DarkColumns(int width, int height, const auto& grey) {
+// The columns, from the pen position, and the rows, from the baseline, that
+// hold a pixel darker than mid grey.
+struct Ink {
   std::vector<int> columns;
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
+  std::vector<int> rows;
+  bool operator==(const Ink&) const = default;
+};
+
+void PrintTo(const Ink& ink, std::ostream* out) {
+  *out << "columns " << testing::PrintToString(ink.columns) << ", rows " << testing::PrintToString(ink.rows);
+}
+
+Ink DarkInk(const auto& grey) {
+  Ink ink;
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
       if (grey(x, y) < 128) {
-        columns.push_back(x - kPenX);
+        ink.columns.push_back(x - kPenX);
         break;
       }
-    }
-  }
-  return columns;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if (grey(x, y) < 128) {
+        ink.rows.push_back(y - kBaseline);
+        break;
+      }
+  return ink;
 }
 
 // The letter as GDI draws it in Tahoma of that pixel size, with the system's
 // own smoothing.
-std::vector<int> ColumnsGdiDraws(const QString& family, int pixels, wchar_t letter) {
+Ink InkGdiDraws(const QString& family, int pixels, wchar_t letter) {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   BITMAPINFO info{};
@@ -64,18 +82,18 @@ std::vector<int> ColumnsGdiDraws(const QString& family, int pixels, wchar_t lett
   SetTextColor(dc, RGB(0, 0, 0));
   ExtTextOutW(dc, kPenX, kBaseline, 0, nullptr, &letter, 1, nullptr);
   GdiFlush();
-  const auto columns = DarkColumns(kSide, kSide, [&](int x, int y) { return qGray(pixelsOut[y * kSide + x]); });
+  const Ink ink = DarkInk([&](int x, int y) { return qGray(pixelsOut[y * kSide + x]); });
   SelectObject(dc, oldFont);
   SelectObject(dc, oldBitmap);
   DeleteObject(font);
   DeleteObject(bitmap);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
-  return columns;
+  return ink;
 }
 
 // The letter as Qt draws it in the control's font, as it paints a caption.
-std::vector<int> ColumnsQtDraws(const QFont& font, QChar letter) {
+Ink InkQtDraws(const QFont& font, QChar letter) {
   QImage image(kSide, kSide, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
@@ -84,23 +102,24 @@ std::vector<int> ColumnsQtDraws(const QFont& font, QChar letter) {
     painter.setPen(Qt::black);
     painter.drawText(QPoint(kPenX, kBaseline), QString(letter));
   }
-  return DarkColumns(kSide, kSide, [&](int x, int y) { return qGray(image.pixel(x, y)); });
+  return DarkInk([&](int x, int y) { return qGray(image.pixel(x, y)); });
 }
 
 }  // namespace
 
-TEST(CaptionInkWindows, EveryLetterHasTheColumnsWindowsItselfDrawsForIt) {
+TEST(CaptionInkWindows, EveryLetterHasTheInkWindowsItselfDrawsForIt) {
   TForm form;
   TButton button(&form);
   const QString letters = QStringLiteral("Klik hier om te starten OK Annuleren Bekijk de fouten abcdfgjpqsuvwxyz");
-  // The application's 11 px, and the 16 px of the window's buttons and boxes.
-  for (const int pixels : {button.font().pixelSize(), 16}) {
+  // The application's 11 px; the 16 px of the window's buttons, boxes and
+  // error list; the 21 and 32 px of its other labels.
+  for (const int pixels : {button.font().pixelSize(), 16, 21, 32}) {
     TControl::SetFontPixels(button, pixels);
     const QFont font = button.font();
     for (const QChar letter : letters) {
       if (letter.isSpace()) continue;
       SCOPED_TRACE(testing::Message() << pixels << " px '" << char(letter.unicode()) << "'");
-      EXPECT_EQ(ColumnsQtDraws(font, letter), ColumnsGdiDraws(font.family(), pixels, wchar_t(letter.unicode())));
+      EXPECT_EQ(InkQtDraws(font, letter), InkGdiDraws(font.family(), pixels, wchar_t(letter.unicode())));
     }
   }
 }
