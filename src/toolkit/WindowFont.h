@@ -24,9 +24,10 @@ QFont::StyleStrategy WindowFontStrategy();
 
 // The engine Qt draws the window's text with, chosen before Qt starts. On
 // Windows it is GDI, which draws Tahoma on the rows of the classic text
-// metrics the window's labels and lines are sized by (TextHeight.h). Qt 6.8
-// draws by DirectWrite unless told otherwise, and there the "j" of a 16 px
-// label reached a row below the label. Elsewhere Qt's own engine stays.
+// metrics the window's labels and lines are sized by (TextHeight.h), and
+// which Qt 6.4 draws with anyway. Qt 6.8 draws by DirectWrite unless told
+// otherwise, and there (under Wine 10) the "j" of a 16 px label reached a row
+// below the label. Elsewhere Qt's own engine stays.
 void ChooseWindowTextEngine();
 
 // The platform setting (QT_QPA_PLATFORM) that asks for GDI: Qt's windows
