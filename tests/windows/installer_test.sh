@@ -50,12 +50,7 @@ grab_client "$title" "$WINE_TMP/installed.png"
 echo "ok: the installed program shows its window"
 close_and_expect_status "$title" 0
 
-# The uninstaller copies itself elsewhere and runs from there: wait for it.
-wine "$installed/Uninstall.exe" /S >"$WINE_TMP/uninstall.log" 2>&1 || wine_fail "Uninstall.exe /S failed"
-for _ in $(seq 100); do
-  [ -e "$installed" ] || break
-  sleep 0.2
-done
+nsis_uninstall "$installed" >"$WINE_TMP/uninstall.log" 2>&1 || wine_fail "Uninstall.exe /S failed"
 left=$( (cd "$drive_c" && find "Program Files/Vaardigheidstest" 2>/dev/null) || true)
 expect_equal "left under Program Files after uninstalling" "$left" ""
 expect_equal "Start-menu shortcut after uninstalling" "$([ -e "$shortcut" ] && echo present || echo gone)" gone

@@ -21,15 +21,9 @@ system_fonts="$drive_c/windows/Fonts"
 on_c="$drive_c/vaardigheidstest-zip"
 installed="$drive_c/Program Files/Vaardigheidstest"
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Vaardigheidstest.lnk'
-# The uninstaller copies itself elsewhere and runs from there: wait for it.
 uninstall() {
-  local _
   [ -e "$installed/Uninstall.exe" ] || return 0
-  wine "$installed/Uninstall.exe" /S >/dev/null 2>&1 || true
-  for _ in $(seq 100); do
-    [ -e "$installed" ] || break
-    sleep 0.2
-  done
+  nsis_uninstall "$installed" >/dev/null 2>&1 || true
 }
 cleanup_font_test() {
   local status=$?

@@ -149,6 +149,18 @@ $(program_output)"
   echo "ok: closing the window ended the program with status $status"
 }
 
+# Runs the uninstaller in the installed program's FOLDER silently. It copies
+# itself elsewhere and runs from there: this waits (up to 20 s) for the
+# folder to go. Fails as the uninstaller does.
+nsis_uninstall() {
+  local folder=$1 _
+  wine "$folder/Uninstall.exe" /S || return
+  for _ in $(seq 100); do
+    [ -e "$folder" ] || break
+    sleep 0.2
+  done
+}
+
 expect_equal() {
   local what=$1 actual=$2 expected=$3
   if [ "$actual" = "$expected" ]; then
