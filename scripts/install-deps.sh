@@ -29,9 +29,12 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # session bus, the accessibility tree); pictures compared; system calls and
 # memory watched; the package's files, documents and lintian (python3 reads
 # the metainfo and shortcuts); the Windows build under Wine (unzip for the
-# portable zip); the bench.
+# portable zip); the bench; the desktops people run: GNOME's compositor
+# headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
+# methods with Qt's front ends.
 test=("${package[@]}" "${windows[@]}"
       libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
+      mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6
       strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
       desktop-file-utils appstream lintian mandoc groff-base
       libxcb-damage0-dev wine wine64 unzip python3 git)

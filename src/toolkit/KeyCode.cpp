@@ -66,13 +66,25 @@ char32_t CharacterOfWindows1252Code(std::uint8_t code) {
   return code;
 }
 
+namespace {
+bool IsAltGr(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  return (modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier) && !event.text().isEmpty() &&
+         event.text().at(0).isPrint();
+}
+}  // namespace
+
+bool IsAltCharacter(const QKeyEvent& event) {
+  return (event.modifiers() & Qt::AltModifier) && !IsAltGr(event) && !event.text().isEmpty() &&
+         event.text().at(0).isPrint();
+}
+
 std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event) {
   const int key = event.key();
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return std::nullopt;
   const QString text = event.text();
-  const bool altGr = (modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier) &&
-                     !text.isEmpty() && text.at(0).isPrint();
+  const bool altGr = IsAltGr(event);
   if ((modifiers & Qt::AltModifier) && !altGr) return std::nullopt;
   if ((modifiers & Qt::ControlModifier) && !altGr) {
     if (const std::optional<std::uint8_t> code = ControlCharacter(key)) return code;

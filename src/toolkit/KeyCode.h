@@ -19,3 +19,8 @@ char32_t CharacterOfWindows1252Code(std::uint8_t code);
 // produces the character code 0: a key press like any other, which no control
 // inserts, whatever the handler then does with it.
 std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event);
+
+// An Alt combination whose key carries a character (Alt+a): on the classic
+// platform it types nothing into any control. AltGr, and Ctrl+Alt where the
+// platform makes AltGr of it, types its character.
+bool IsAltCharacter(const QKeyEvent& event);

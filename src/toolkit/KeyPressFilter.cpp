@@ -9,6 +9,7 @@
 
 void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
                      const std::function<void(QKeyEvent*)>& takeAsUsual) {
+  if (IsAltCharacter(*event)) return event->ignore();
   const std::optional<std::uint8_t> code = handler ? KeyCodeFromEvent(*event) : std::nullopt;
   if (!code) return takeAsUsual(event);
   std::uint8_t key = *code;
@@ -24,7 +25,12 @@ void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
 
 void DeliverInputMethodCommit(QWidget& control, const TKeyPressEvent& handler, QInputMethodEvent* event,
                               const std::function<void(QInputMethodEvent*)>& takeAsUsual) {
-  if (!handler || event->commitString().isEmpty()) return takeAsUsual(event);
+  // An input method may commit what it holds when the focus moves, and the
+  // handler moves the focus: the control it leaves, hidden by then, takes the
+  // commit as text, and no handler runs again from within itself.
+  if (!handler || event->commitString().isEmpty() || !control.isVisible() ||
+      QApplication::focusWidget() != &control)
+    return takeAsUsual(event);
   const QList<uint> characters = event->commitString().toUcs4();
   QString kept;
   bool changed = false;

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "DesktopSession.h"
 #include "PixelDensity.h"
 #include "SessionBus.h"
 #include "StartupPhase.h"
@@ -40,6 +41,7 @@ void PrepareForQt() {
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   // The program draws its own classic look whatever desktop it runs on.
   QApplication::setDesktopSettingsAware(false);
+  ChooseDesktopPlatform();
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneRuns();
 }

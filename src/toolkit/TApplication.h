@@ -28,8 +28,8 @@ class TApplication {
 
 // What has to be settled before the application object exists: the program's
 // own density rule instead of Qt's scaling, its own look instead of the
-// desktop's, the engine its text is drawn by, and no session bus started just
-// for it.
+// desktop's, the window system and input method it runs on (DesktopSession.h),
+// the engine its text is drawn by, and no session bus started just for it.
 void PrepareForQt();
 
 // The style, palette and font every window of the program uses.

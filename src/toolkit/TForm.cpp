@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DesktopSession.h"
 #include "FrameExtents.h"
 #include "TControl.h"
 #include "TextHeight.h"
@@ -164,6 +165,12 @@ void TForm::CentreOnDesktop() {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && !activatedOnce_) {
+    // Where the window is activated only once it has shown a frame, waiting
+    // would wait for ever: the screen is arranged now, and then painted.
+    if (WindowActivatesAfterFirstFrame()) {
+      ArrangeFirstScreen();
+      return false;
+    }
     exposePending_ = true;
     return true;
   }
@@ -176,19 +183,21 @@ bool TForm::event(QEvent* event) {
   return handled;
 }
 
-void TForm::Activated() {
-  if (!activatedOnce_) {
-    activatedOnce_ = true;
-    CentreOnDesktop();
-    if (OnFirstActivation) OnFirstActivation();
-    windowHandle()->removeEventFilter(this);
-    if (exposePending_) {
-      exposePending_ = false;
-      QExposeEvent expose(QRect(QPoint(0, 0), windowHandle()->size() * devicePixelRatio()));
-      QCoreApplication::sendEvent(windowHandle(), &expose);
-    }
-    PutUpIcon();
+void TForm::ArrangeFirstScreen() {
+  activatedOnce_ = true;
+  CentreOnDesktop();
+  if (OnFirstActivation) OnFirstActivation();
+  windowHandle()->removeEventFilter(this);
+  if (exposePending_) {
+    exposePending_ = false;
+    QExposeEvent expose(QRect(QPoint(0, 0), windowHandle()->size() * devicePixelRatio()));
+    QCoreApplication::sendEvent(windowHandle(), &expose);
   }
+  PutUpIcon();
+}
+
+void TForm::Activated() {
+  if (!activatedOnce_) ArrangeFirstScreen();
   if (!ActiveControl()) SelectNext(true);
   // With no tab stop to take it the window keeps the focus itself; Qt would
   // otherwise hand it to a control of its own choosing.

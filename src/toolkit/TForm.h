@@ -32,7 +32,9 @@ class TForm : public QWidget {
   void SetDesignFont(int pixels);
   const PixelDensity& Density() const { return density_; }
 
-  // Fires once: the first time the window takes the focus after being shown.
+  // Fires once: the first time the window takes the focus after being shown,
+  // or, where the window system activates a window only after its first
+  // frame, just before that frame is painted.
   std::function<void()> OnFirstActivation;
 
   // The focused control, or nullptr when the window itself has the focus.
@@ -56,6 +58,7 @@ class TForm : public QWidget {
  private:
   void CentreOnDesktop();
   void Activated();
+  void ArrangeFirstScreen();
   void PutUpIcon();
   bool CanTakeTabFocus(QWidget* control) const;
 

@@ -78,6 +78,8 @@ const Key kKeys[] = {
     {"e_acute", Qt::Key_Eacute, kNone, QStringLiteral("é"), 233},
     {"euro_sign", Qt::Key_unknown, kNone, QStringLiteral("€"), 128},
     {"euro_sign_by_AltGr", Qt::Key_E, kCtrl | kAlt, QStringLiteral("€"), 128},
+    // X11's AltGr (US-International AltGr+u) is no Alt: the key types.
+    {"u_acute_by_AltGr", Qt::Key_Uacute, Qt::GroupSwitchModifier, QStringLiteral("ú"), 250},
     {"c_caron", Qt::Key_unknown, kNone, QStringLiteral("č"), 63},
     {"emoji", Qt::Key_unknown, kNone, QStringLiteral("😀"), 63},
     {"space", Qt::Key_Space, kNone, std::nullopt, 32},
@@ -113,7 +115,6 @@ const Key kKeys[] = {
     {"Ctrl_space", Qt::Key_Space, kCtrl, std::nullopt, 32},
     {"Shift_alone", Qt::Key_Shift, kShift, std::nullopt, std::nullopt},
     {"Ctrl_alone", Qt::Key_Control, kCtrl, std::nullopt, std::nullopt},
-    {"Alt_A", Qt::Key_A, kAlt, std::nullopt, std::nullopt},
     // Ctrl+Alt is AltGr only where it types a printable character.
     {"Ctrl_Alt_Enter", Qt::Key_Return, kCtrl | kAlt, std::nullopt, std::nullopt},
     {"Left", Qt::Key_Left, kNone, std::nullopt, std::nullopt},
@@ -254,6 +255,35 @@ std::string KeyPressCaseName(const testing::TestParamInfo<std::tuple<Field, Key>
 
 INSTANTIATE_TEST_SUITE_P(CharacterKeys, KeyPressCode,
                          testing::Combine(testing::Values(Field::Memo, Field::Edit), testing::ValuesIn(kKeys)),
+                         KeyPressCaseName);
+
+// Alt with a key that carries a character types nothing and fires nothing,
+// where Qt's own controls would type the character.
+class AltCombination : public testing::TestWithParam<std::tuple<Field, Key>> {};
+
+TEST_P(AltCombination, TypesNothing) {
+  const auto& [field, key] = GetParam();
+  KeyPressWindow window(field);
+  ASSERT_NO_FATAL_FAILURE(window.ShowWithCursorInText());
+  const EditorState before = window.State();
+
+  Click(window.Window(), key);
+
+  EXPECT_EQ(window.Codes(), std::vector<int>{});
+  EXPECT_EQ(window.State(), before);
+  EXPECT_EQ(QApplication::focusWidget(), window.Control());
+}
+
+const Key kAltKeys[] = {
+    {"Alt_a", Qt::Key_A, kAlt, QStringLiteral("a"), std::nullopt},
+    {"Alt_Shift_A", Qt::Key_A, kAlt | kShift, QStringLiteral("A"), std::nullopt},
+    {"Alt_e_acute", Qt::Key_Eacute, kAlt, QStringLiteral("é"), std::nullopt},
+    {"Alt_space", Qt::Key_Space, kAlt, QStringLiteral(" "), std::nullopt},
+    {"Alt_digit", Qt::Key_1, kAlt, QStringLiteral("1"), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(AltKeys, AltCombination,
+                         testing::Combine(testing::Values(Field::Memo, Field::Edit), testing::ValuesIn(kAltKeys)),
                          KeyPressCaseName);
 
 class KeyPressOfField : public testing::TestWithParam<Field> {};

@@ -72,6 +72,39 @@ TEST_F(InputMethod, EachCharacterOfACommitIsAKeyPressInOrder) {
   EXPECT_EQ(::Run.ErrorCount, 1);
 }
 
+// An input method commits what it holds (the accent of a dead key) to the
+// focused control when the focus is about to move, and the handler of check 1
+// moves it: that commit, sent from within the handler, must not run a handler
+// again. (IBus did so until the stack ran out.)
+class CommitOnFocusMove : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusAboutToChange && commits < 3) {
+      ++commits;
+      QInputMethodEvent held;
+      held.setCommitString(QString::fromUtf8("´"));
+      QCoreApplication::sendEvent(watched, &held);
+    }
+    return false;
+  }
+  int commits = 0;
+};
+
+TEST_F(InputMethod, ACommitSentAsTheHandlerMovesTheFocusRunsNoHandler) {
+  AnswerRightUpTo("check 1");
+  CommitOnFocusMove inputMethod;
+  form->Memo2->installEventFilter(&inputMethod);
+
+  Commit(QString::fromUtf8("é"));
+
+  EXPECT_GE(inputMethod.commits, 1);
+  EXPECT_EQ(Screen(), "check 2");
+  EXPECT_EQ(Focused(), form->Memo3);
+  EXPECT_EQ(form->Label1->Caption(), "1");
+  EXPECT_EQ(::Run.ErrorLines[1], "1: U drukte niet op Enter");
+  EXPECT_EQ(::Run.ErrorLines[2], "");
+}
+
 TEST_F(InputMethod, TextFieldsTakeTheCommittedTextAsTyped) {
   AnswerRightUpTo("check 4");
   Commit(QString::fromUtf8("Compé"));

@@ -1,0 +1,28 @@
+#include "DesktopSession.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QString>
+
+QByteArray PlatformForSession(const QByteArray& chosen, const QByteArray& display,
+                              const QByteArray& waylandDisplay, const QByteArray& sessionType) {
+  if (!chosen.isEmpty()) return chosen;
+  const bool waylandSession = !waylandDisplay.isEmpty() || sessionType == "wayland";
+  // Qt tries the platforms in order: native Wayland where XWayland fails.
+  if (waylandSession && !display.isEmpty()) return "xcb;wayland";
+  return {};
+}
+
+QByteArray InputMethodForSession(const QByteArray& chosen) {
+  QList<QByteArray> modules;
+  for (const QByteArray& module : chosen.split(';')) {
+    const bool server = module == "ibus" || module == "fcitx" || module == "fcitx5";
+    const QByteArray taken = server ? QByteArray("compose") : module;
+    if (!modules.contains(taken)) modules.append(taken);
+  }
+  return modules.join(';');
+}
+
+bool WindowActivatesAfterFirstFrame() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
