@@ -50,21 +50,7 @@ if [ "$bus_at_standard_place" = yes ]; then
   [ -S "$runtime/bus" ] || smoke_fail "no session bus at $runtime/bus: $(cat "$SMOKE_TMP/bus.log")"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 fi
-"$launcher" --launch-immediately >"$SMOKE_TMP/at-spi.log" 2>&1 &
-# On a failure it ends with the session bus, when dbus-run-session does.
-LAUNCHER_PID=$!
-bus_ready=no
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    bus_ready=yes
-    break
-  fi
-  sleep 0.1
-done
-[ "$bus_ready" = yes ] || smoke_fail "the accessibility bus did not start: $(cat "$SMOKE_TMP/at-spi.log")"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
-echo "ok: accessibility bus running, screen reader switched on"
+start_accessibility_bus "$runtime"
 
 if [ "$bus_at_standard_place" = yes ]; then
   unset DBUS_SESSION_BUS_ADDRESS

@@ -24,6 +24,18 @@ def find_window(title):
     return None
 
 
+def wait_for_window(title, timeout):
+    """The window of that name, once AT-SPI reaches it within TIMEOUT seconds."""
+    deadline = time.monotonic() + timeout
+    window = find_window(title)
+    while window is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+        window = find_window(title)
+    if window is None:
+        print(f"no window titled {title!r} reachable through AT-SPI", file=sys.stderr)
+    return window
+
+
 def push_buttons(accessible):
     for child in accessible:
         if child is None:
@@ -34,14 +46,8 @@ def push_buttons(accessible):
 
 
 def main():
-    title, timeout = sys.argv[1], float(sys.argv[2])
-    deadline = time.monotonic() + timeout
-    window = find_window(title)
-    while window is None and time.monotonic() < deadline:
-        time.sleep(0.2)
-        window = find_window(title)
+    window = wait_for_window(sys.argv[1], float(sys.argv[2]))
     if window is None:
-        print(f"no window titled {title!r} reachable through AT-SPI", file=sys.stderr)
         return 1
     print(f"window={window.name}")
     for button in push_buttons(window):

@@ -24,7 +24,6 @@ that key, which goes to whichever window the compositor has given the
 keyboard, and prints "pressed KEYSYM". Ends at the end of its input.
 """
 import sys
-import time
 
 from gi.repository import Gio, GLib
 
@@ -59,15 +58,10 @@ def controls(accessible):
 def screen(title, timeout):
     import pyatspi
 
-    from read_accessible import find_window
+    from read_accessible import wait_for_window
 
-    deadline = time.monotonic() + timeout
-    window = find_window(title)
-    while window is None and time.monotonic() < deadline:
-        time.sleep(0.2)
-        window = find_window(title)
+    window = wait_for_window(title, timeout)
     if window is None:
-        print(f"no window titled {title!r} reachable through AT-SPI", file=sys.stderr)
         return 1
     lines = [f"window={window.name}",
              "window state=" + ("active" if window.getState().contains(pyatspi.STATE_ACTIVE) else "inactive")]

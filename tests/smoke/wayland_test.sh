@@ -65,7 +65,6 @@ screen_width=1280 screen_height=1024
 
 MUTTER_PID=""
 SESSION_COMMAND_PID=""
-LAUNCHER_PID=""
 KEYBOARD_PID=""
 wayland_cleanup() {
   local status=$?
@@ -116,25 +115,7 @@ if [ "$mode" = xwayland ]; then
   echo "ok: intro screen on Xvfb taken"
 fi
 
-# Services the session bus starts on demand (the accessibility bus among them)
-# get this run's runtime directory too: not the shared fallback in $HOME that
-# parallel runs would fight over.
-dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.UpdateActivationEnvironment "dict:string:string:XDG_RUNTIME_DIR,$runtime" >/dev/null
-"$launcher" --launch-immediately >"$SMOKE_TMP/at-spi.log" 2>&1 &
-LAUNCHER_PID=$!
-bus_ready=no
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    bus_ready=yes
-    break
-  fi
-  sleep 0.1
-done
-[ "$bus_ready" = yes ] || smoke_fail "the accessibility bus did not start: $(cat "$SMOKE_TMP/at-spi.log")"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
-echo "ok: accessibility bus running, screen reader switched on"
+start_accessibility_bus "$runtime"
 
 # The compositor runs one command in the session, with WAYLAND_DISPLAY, DISPLAY
 # (its Xwayland) and XAUTHORITY set: here one that writes its environment down

@@ -15,6 +15,8 @@
 #                                does and checks that the program ends with STATUS
 #   expect_equal WHAT ACTUAL EXPECTED   records a failed check; smoke_result
 #                                       reports them and ends the script
+#   start_accessibility_bus RUNTIME_DIR  the accessibility bus on the session bus,
+#                                a screen reader switched on; sets LAUNCHER_PID
 #
 # Every function reports what went wrong on stderr and ends the script when it
 # cannot go on.
@@ -28,6 +30,7 @@ PROGRAM_PID=""
 WM_PID=""
 PROGRAM_LOG=""
 WINDOW_ID=""
+LAUNCHER_PID=""
 
 smoke_fail() {
   echo "FAIL: $*" >&2
@@ -293,4 +296,28 @@ expected_class_name() {
   name=${name%%.*}
   local rest=${name:1}
   echo "${name:0:1}${rest,,}"
+}
+
+# Starts the accessibility bus on the session bus, as a desktop starts it, and
+# switches it on as a screen reader does. What the session bus starts on
+# demand gets RUNTIME_DIR too, not the shared fallback folder in $HOME that
+# tests running side by side would fight over.
+start_accessibility_bus() {
+  local runtime=$1 launcher=/usr/libexec/at-spi-bus-launcher _
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.UpdateActivationEnvironment "dict:string:string:XDG_RUNTIME_DIR,$runtime" >/dev/null
+  "$launcher" --launch-immediately >"$SMOKE_TMP/at-spi.log" 2>&1 &
+  # On a failure it ends with the session bus, when dbus-run-session does.
+  # shellcheck disable=SC2034  # the caller stops it
+  LAUNCHER_PID=$!
+  for _ in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+      echo "ok: accessibility bus running, screen reader switched on"
+      return 0
+    fi
+    sleep 0.1
+  done
+  smoke_fail "the accessibility bus did not start: $(cat "$SMOKE_TMP/at-spi.log")"
 }
