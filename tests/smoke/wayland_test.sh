@@ -161,7 +161,7 @@ wait_keyboard() {
 # focus without one. (On Xwayland the keys go in through XTEST.)
 if [ "$mode" = native ]; then
   mkfifo "$SMOKE_TMP/keys"
-  /usr/bin/python3 "$here/wayland_helper.py" keyboard <"$SMOKE_TMP/keys" >"$SMOKE_TMP/keyboard.log" 2>&1 &
+  /usr/bin/python3 -B "$here/wayland_helper.py" keyboard <"$SMOKE_TMP/keys" >"$SMOKE_TMP/keyboard.log" 2>&1 &
   KEYBOARD_PID=$!
   exec {keys}>"$SMOKE_TMP/keys"
   wait_keyboard ready
@@ -189,7 +189,7 @@ PROGRAM_PID=$!
 read_screen() {
   local expected=$1 deadline=$((SECONDS + $2)) seen
   while :; do
-    seen=$(/usr/bin/python3 "$here/wayland_helper.py" screen "$title" 5 2>&1) || true
+    seen=$(/usr/bin/python3 -B "$here/wayland_helper.py" screen "$title" 5 2>&1) || true
     [ "$seen" != "$expected" ] || break
     _running "$PROGRAM_PID" || break
     [ "$SECONDS" -lt "$deadline" ] || break
