@@ -38,7 +38,7 @@ for tool in mutter Xwayland dbus-run-session dbus-send "$launcher" /usr/bin/pyth
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
 if [ "$mode" = xwayland ]; then
-  for tool in xdotool xprop Xvfb /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+  for tool in xdotool xprop xwininfo Xvfb /usr/bin/import /usr/bin/convert /usr/bin/compare; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
   done
 fi
@@ -213,6 +213,13 @@ shown=text area: $check_1_text"
 
 if [ "$mode" = xwayland ]; then
   wait_window "$title" 20000
+  # Newer mutter frames an X window in a window of its own frames client that
+  # carries the same title: the program's window is the one inside it.
+  if [ "$(probe wm-class "$WINDOW_ID" | sed -n 's/^class=//p')" = mutter-x11-frames ]; then
+    frame_window=$WINDOW_ID
+    WINDOW_ID=$(xwininfo -children -id "$frame_window" | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\".*/\1/p" | head -n 1)
+    [ -n "$WINDOW_ID" ] || smoke_fail "no window titled \"$title\" inside mutter's frame $frame_window"
+  fi
   echo "ok: window $WINDOW_ID titled \"$title\" on Xwayland's $DISPLAY"
   expect_equal "screen" "$(probe screen-size)" "$screen_width $screen_height"
   # The compositor frames and places the window after it is mapped.
