@@ -31,10 +31,11 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # the metainfo and shortcuts); the Windows build under Wine (unzip for the
 # portable zip); the bench; the desktops people run: GNOME's compositor
 # headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
-# methods with Qt's front ends.
+# methods with Qt's front ends; a font for the characters Tahoma lacks (the
+# error lines that quote them).
 test=("${package[@]}" "${windows[@]}"
       libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
-      mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6
+      mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
       strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
       desktop-file-utils appstream lintian mandoc groff-base
       libxcb-damage0-dev wine wine64 unzip python3 git)

@@ -18,6 +18,6 @@ Timestamp ReadLocalWallClock() {
 }  // namespace
 
 Timestamp CurrentLocalTime() {
-  static const RunClock clock(ReadLocalWallClock, std::chrono::steady_clock::now);
+  static const RunClock clock(ReadLocalWallClock, RunClockNow);
   return clock.Now();
 }

@@ -25,6 +25,11 @@ char* ProgramName(char** argv) {
 TApplication::PreparedForQt::PreparedForQt() { PrepareForQt(); }
 
 TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr}, app_(argc_, argv_) {
+  prepared_.runtimeFolder.Remove();
+  prepared_.failureReport.reset();
+  // Once more with Qt's libraries and X connection in memory: the session-bus
+  // thread starts later still.
+  EndWhereNoThreadStarts();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
@@ -34,6 +39,7 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
 int TApplication::Run() { return QApplication::exec(); }
 
 void PrepareForQt() {
+  KeepRunningWithoutAReader();
   // The layout scales by the program's own rule, from the screen's logical
   // density (PixelDensity); Qt scaling the window as well would count twice.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -44,6 +50,8 @@ void PrepareForQt() {
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneRuns();
+  EndWhereNoDisplay();
+  EndWhereNoThreadStarts();
 }
 
 void ApplyProgramLook(QApplication& app) {

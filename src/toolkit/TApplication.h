@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <optional>
+
+#include "StartupEnvironment.h"
+
 // The application object: Qt's classic "Windows" style, the system's colours
 // where it has its own (SystemColours.h), the window font, Qt's own texts in
 // the system's language; runs the event loop.
@@ -18,6 +22,8 @@ class TApplication {
   // The environment is settled before Qt starts.
   struct PreparedForQt {
     PreparedForQt();
+    StartupRuntimeFolder runtimeFolder;
+    std::optional<StartupFailureReport> failureReport{std::in_place};
   };
   int argc_ = 1;
   char* argv_[2];
@@ -26,7 +32,8 @@ class TApplication {
   QTranslator qtTexts_;
 };
 
-// What has to be settled before the application object exists: the program's
+// What has to be settled before the application object exists: no end by a
+// broken pipe, no start without a display (StartupEnvironment.h), the program's
 // own density rule instead of Qt's scaling, its own look instead of the
 // desktop's, the window system and input method it runs on (DesktopSession.h),
 // the engine its text is drawn by, and no session bus started just for it.

@@ -1,11 +1,16 @@
 #include "TLabel.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "TextHeight.h"
@@ -88,34 +93,67 @@ const QTextLine& TLabel::ShownLine() const {
     shownLine_.setPosition(QPointF(0, 0));
   }
   shownLayout_.endLayout();
+  shownBox_ = shownLine_.isValid() ? BoxOf(shownLine_) : LineBox{};
   return shownLine_;
 }
 
-QSize TLabel::FittedSize() const {
-  const int width = text().isEmpty() ? QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '))
-                                     : qRound(ShownLine().horizontalAdvance());
-  return QSize(std::min(width, QWIDGETSIZE_MAX), TextHeight(font()));
+// The baseline stands the font's Windows ascent below the top, as in a line
+// of a text area, whatever ascent the font asks Qt to use, and the label is
+// the font's Windows text height tall. A character the font lacks comes from
+// another font, with an ascent and descent of its own: Qt would lower the
+// whole line by the larger ascent and make it taller. Here every glyph stands
+// on the font's own baseline, and where another font's ink reaches above the
+// top the baseline moves down, where it reaches below the bottom the label
+// grows down, just far enough to hold it.
+TLabel::LineBox TLabel::BoxOf(const QTextLine& line) const {
+  const qreal baseline = TextAscent(font()) - QFontMetrics(font()).ascent() + QFontMetricsF(font()).ascent();
+  qreal inkTop = 0;
+  qreal inkBottom = 0;
+  const QRawFont own = QRawFont::fromFont(font());
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    if (raw == own) continue;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      // Positions stand on the line's own baseline, line.ascent() below its top.
+      const QRectF ink = raw.boundingRect(glyphs[i]).translated(0, positions[i].y() - line.ascent());
+      if (ink.isEmpty()) continue;
+      inkTop = std::min(inkTop, baseline + ink.top());
+      inkBottom = std::max(inkBottom, baseline + ink.bottom());
+    }
+  }
+  const qreal lowered = std::ceil(-inkTop);
+  return {baseline + lowered, std::max(TextHeight(font()), static_cast<int>(std::ceil(inkBottom + lowered)))};
 }
 
-// The baseline stands the font's Windows ascent below the top, as in a line
-// of a text area, whatever ascent the font asks Qt to use. The line measured
-// for the label's size is the one drawn, as the style draws a label's text:
-// in the text colour, clipped to the label where it reaches past it.
+QSize TLabel::FittedSize() const {
+  if (text().isEmpty()) return QSize(QFontMetrics(font()).horizontalAdvance(QLatin1Char(' ')), TextHeight(font()));
+  const QTextLine& line = ShownLine();
+  return QSize(std::min(qRound(line.horizontalAdvance()), QWIDGETSIZE_MAX),
+               line.isValid() ? shownBox_.height : TextHeight(font()));
+}
+
+// The line measured for the label's size is the one drawn, as the style draws
+// a label's text: in the text colour, clipped to the label where it reaches
+// past it.
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int baselineShift = TextAscent(font()) - QFontMetrics(font()).ascent();
-  const QRect area = contentsRect().translated(0, baselineShift);
+  const QRect area = contentsRect();
   const bool plain = isEnabled() && layoutDirection() == Qt::LeftToRight &&
                      alignment() == (Qt::AlignLeft | Qt::AlignTop) && !text().isEmpty();
   if (!plain) {
-    style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
-                          ShownText(), foregroundRole());
+    const int baselineShift = TextAscent(font()) - QFontMetrics(font()).ascent();
+    style()->drawItemText(&painter, area.translated(0, baselineShift),
+                          static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), ShownText(),
+                          foregroundRole());
     return;
   }
   const QTextLine& line = ShownLine();
   if (!line.isValid()) return;
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-  const QRectF bounds(area.topLeft(), QSizeF(line.naturalTextWidth(), line.height()));
+  const QPointF origin(area.left(), area.top() + shownBox_.baseline - line.ascent());
+  const QRectF bounds(origin, QSizeF(line.naturalTextWidth(), line.height()));
   if (!QRectF(area).contains(bounds)) painter.setClipRect(area, Qt::IntersectClip);
-  line.draw(&painter, area.topLeft());
+  line.draw(&painter, origin);
 }

@@ -9,7 +9,8 @@
 
 // A line of text that sizes itself to its text whenever the text changes,
 // keeping its left edge; an empty label is as wide as one space. It is never
-// narrower than its text.
+// narrower than its text, and as tall as its font's classic text height,
+// taller only where a character drawn in another font reaches past that.
 class TLabel : public QLabel, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
@@ -46,6 +47,13 @@ class TLabel : public QLabel, public TControl {
   const QTextLine& ShownLine() const;
   // The shown text as a single line draws it (line breaks and tabs as spaces).
   static QString SingleLine(QString text);
+  // Where the shown line's baseline stands below the label's top, and how
+  // tall the label is for it.
+  struct LineBox {
+    qreal baseline = 0;
+    int height = 0;
+  };
+  LineBox BoxOf(const QTextLine& line) const;
 
   // A caption longer than a label shows, whole, and the text shown for it.
   std::string cutCaption_;
@@ -53,6 +61,7 @@ class TLabel : public QLabel, public TControl {
 
   mutable QTextLayout shownLayout_;
   mutable QTextLine shownLine_;
+  mutable LineBox shownBox_;
   mutable QString shownFor_;
   mutable QFont shownFont_;
 };

@@ -9,10 +9,14 @@
 # runtime directories are empty ones of the test's own, and must stay empty;
 # no process of the program's may be left once it has ended.
 #
-# usage: stores_nothing_test.sh [--session-bus] PROGRAM PROBE
+# usage: stores_nothing_test.sh [--session-bus] [--runtime-dir KIND] PROGRAM PROBE
 #   --session-bus  run inside a session bus of the test's own (dbus-run-session):
 #                  the program talks to that bus and the X server only. Without
 #                  it no session bus runs, and libdbus must not start one.
+#   --runtime-dir  the session's runtime directory is of no use: unset, a plain
+#                  file, another user's, or open to others. The temporary
+#                  folder (TMPDIR, an empty one of the test's own) must be
+#                  empty again once the program has ended.
 #   PROBE  the xwindow_probe executable (tests/smoke)
 set -euo pipefail
 
@@ -21,18 +25,23 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../smoke/xvfb_lib.sh"
 
 session_bus=no
-if [ "${1:-}" = --session-bus ]; then
-  session_bus=yes
-  shift
-fi
-[ $# -eq 2 ] || { echo "usage: $0 [--session-bus] PROGRAM PROBE" >&2; exit 2; }
+runtime_kind=usable
+while [ $# -gt 0 ]; do
+  case $1 in
+    --session-bus) session_bus=yes; shift ;;
+    --runtime-dir) [ $# -ge 2 ] || break; runtime_kind=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+case $runtime_kind in usable | unset | file | foreign | open) ;; *) set -- ;; esac
+[ $# -eq 2 ] || { echo "usage: $0 [--session-bus] [--runtime-dir unset|file|foreign|open] PROGRAM PROBE" >&2; exit 2; }
 program=$1
 for tool in strace xdotool setxkbmap /usr/bin/import /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 if [ "$session_bus" = yes ] && [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
-  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" --session-bus "$@"
+  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" --session-bus --runtime-dir "$runtime_kind" "$@"
 fi
 smoke_init "$2"
 # The bus's socket, as strace shows it (an abstract one with a leading @).
@@ -49,10 +58,18 @@ fi
 # The session's directories, as a login gives them, but empty.
 home=$SMOKE_TMP/home
 runtime=$SMOKE_TMP/runtime
-mkdir -p "$home"
+temporary=$SMOKE_TMP/tmp
+mkdir -p "$home" "$temporary"
 mkdir -m 700 "$runtime"
 export HOME=$home XDG_RUNTIME_DIR=$runtime
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+# A runtime directory of no use, as outside a login session.
+case $runtime_kind in
+  unset) unset XDG_RUNTIME_DIR ;;
+  file) rm -r "$runtime"; : >"$runtime" ;;
+  foreign) chown nobody "$runtime" 2>/dev/null || { echo "SKIP: chown to nobody is not allowed here" >&2; exit 77; } ;;
+  open) chmod 755 "$runtime" ;;
+esac
 
 traced=open,openat,openat2,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat
 traced+=,symlink,symlinkat,unlink,unlinkat,socket,connect,bind,execve
@@ -65,7 +82,7 @@ setxkbmap -layout us -variant intl
 # One file per process (trace.PID), so no call is split across lines. Every
 # process of the program's carries the mark in its environment.
 mark=VAARDIGHEIDSTEST_STORES_NOTHING_RUN=$SMOKE_TMP
-start_program "$(command -v env)" "$mark" "$(command -v strace)" -ff -qq -s 512 -e trace="$traced" -o "$trace" "$program"
+start_program "$(command -v env)" "$mark" "TMPDIR=$temporary" "$(command -v strace)" -ff -qq -s 512 -e trace="$traced" -o "$trace" "$program"
 wait_window "Vaardigheidstest" 30000
 
 # The keys that answer each screen, some right, some wrong; the screen after
@@ -106,7 +123,7 @@ close_window_and_expect_status "$WINDOW_ID" 0 15
 unallowed_calls() {
   local file
   for file in "$trace".*; do
-    awk -v home="$home" -v bus="$bus_socket" -v program="$program" '
+    awk -v home="$home" -v bus="$bus_socket" -v program="$program" -v temporary="$temporary" '
       function path(line) { return match(line, /"[^"]*"/) ? substr(line, RSTART + 1, RLENGTH - 2) : "" }
       # fontconfig keeps its own cache of the font list; that is not the
       # program storing anything.
@@ -131,8 +148,11 @@ unallowed_calls() {
       }
       # Looking whether a directory exists by trying to make it is fine, and
       # fontconfig makes its cache directory, with ~/.cache above it.
+      # A folder in the temporary folder is fine too: that folder must be
+      # empty again once the program has ended (checked below).
       call ~ /^mkdir/ {
-        if ($0 !~ /= -1 EEXIST/ && !font_cache(path($0) "/") && path($0) != home "/.cache") print
+        if ($0 !~ /= -1 EEXIST/ && !font_cache(path($0) "/") && path($0) != home "/.cache" &&
+            index(path($0), temporary "/") != 1) print
         next
       }
       # Local sockets and netlink (which stays in the kernel) only: nothing that
@@ -187,6 +207,6 @@ left_processes() {
 }
 expect_equal "processes of the program's left after it ended" "$(left_processes)" ""
 
-left=$(cd "$SMOKE_TMP" && find home runtime -mindepth 1 ! -path home/.cache ! -path 'home/.cache/fontconfig*')
-expect_equal "what the program left in its home and runtime directories" "$left" ""
+left=$(cd "$SMOKE_TMP" && find home runtime tmp -mindepth 1 ! -path home/.cache ! -path 'home/.cache/fontconfig*')
+expect_equal "what the program left in its home, runtime and temporary directories" "$left" ""
 smoke_result

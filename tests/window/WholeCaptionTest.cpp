@@ -1,8 +1,10 @@
 // Every label shows its whole caption on every screen: what the window shows
 // in a label's place is the caption as the label's font draws it with room to
 // spare, ink for ink, and that ink ends inside the label.
+#include <QClipboard>
 #include <QColor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -89,6 +91,9 @@ struct ScreenRow {
   const char* screen;
   bool everyCheckFailed;
   int labelsShown;
+  // Pasted into the answers of checks 4, 5, 6 and 9 when every check fails:
+  // characters the window's font lacks, drawn in another font.
+  const char16_t* pasted = u"";
 };
 
 std::ostream& operator<<(std::ostream& out, const ScreenRow& row) { return out << row.name; }
@@ -96,22 +101,33 @@ std::ostream& operator<<(std::ostream& out, const ScreenRow& row) { return out <
 class WholeCaption : public WindowTest, public ::testing::WithParamInterface<ScreenRow> {
  protected:
   // Fails every check, as RunFailingEveryCheckListsNineLines does, up to the
-  // result screen.
-  void FailEveryCheck() {
+  // result screen. Pasted text goes after the answers of checks 4, 5 and 9
+  // and, for check 6, into the upper field, so that each of them quotes it.
+  void FailEveryCheck(const QString& pasted) {
+    const auto paste = [&] {
+      if (pasted.isEmpty()) return;
+      QGuiApplication::clipboard()->setText(pasted);
+      Key(Qt::Key_V, Qt::ControlModifier);
+    };
     Key(Qt::Key_Return);
     Key(Qt::Key_A);
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     Type("computer");
+    paste();
     Key(Qt::Key_Return);
     Type("Mulvik Tarendo");
+    paste();
     Key(Qt::Key_Return);
     Type("VonkaDrel");
+    if (!pasted.isEmpty()) Click(form->Edit3);
+    paste();
     Key(Qt::Key_Return);
     Key(Qt::Key_Return);
     Click(form->Button3);
     Key(Qt::Key_Tab);
     Key(Qt::Key_End);
+    paste();
     Key(Qt::Key_Return);
     ASSERT_EQ(Screen(), "result");
   }
@@ -120,7 +136,7 @@ class WholeCaption : public WindowTest, public ::testing::WithParamInterface<Scr
 TEST_P(WholeCaption, EveryLabelShownDrawsItsWholeCaption) {
   const ScreenRow& row = GetParam();
   if (row.everyCheckFailed) {
-    ASSERT_NO_FATAL_FAILURE(FailEveryCheck());
+    ASSERT_NO_FATAL_FAILURE(FailEveryCheck(QString::fromUtf16(row.pasted)));
     if (std::string(row.screen) == "error list") Click(form->Button4);
     ASSERT_EQ(Screen(), row.screen);
   } else {
@@ -155,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenRow{"Check8", "check 8", false, 2}, ScreenRow{"Check9", "check 9", false, 2},
                       ScreenRow{"Result", "result", false, 5}, ScreenRow{"ErrorListBlank", "error list", false, 9},
                       ScreenRow{"ResultEveryCheckFailed", "result", true, 5},
-                      ScreenRow{"ErrorListEveryCheckFailed", "error list", true, 9}),
+                      ScreenRow{"ErrorListEveryCheckFailed", "error list", true, 9},
+                      ScreenRow{"ErrorListWithPastedBinaryText", "error list", true, 9,
+                                u"\uFFFDPNG\u2592\u2591\uFFFD\u263A"},
+                      ScreenRow{"ErrorListWithPastedCjkAndEmoji", "error list", true, 9,
+                                u"\u6F22\u5B57 \U0001F600 \u2603\u2665"}),
     [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

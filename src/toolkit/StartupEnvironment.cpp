@@ -1,0 +1,28 @@
+#include "StartupEnvironment.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler earlierHandler = nullptr;
+
+void ReportFailureAndEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (earlierHandler) earlierHandler(type, context, message);
+    return;
+  }
+  // The first sentence says what failed; what follows is advice for other programs.
+  const QString failure = message.section(QLatin1String(". "), 0, 0).section(QLatin1Char('\n'), 0, 0);
+  std::fprintf(stderr, "vaardigheidstest: cannot start: %s\n", qUtf8Printable(failure));
+  std::_Exit(1);
+}
+
+}  // namespace
+
+StartupFailureReport::StartupFailureReport() { earlierHandler = qInstallMessageHandler(ReportFailureAndEnd); }
+
+StartupFailureReport::~StartupFailureReport() { qInstallMessageHandler(earlierHandler); }

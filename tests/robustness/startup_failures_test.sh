@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A start-up that cannot succeed says so in one line and ends with status 1,
+# without Qt's abort (no core dump) and without hanging; output nobody reads
+# kills nothing.
+#
+# usage: startup_failures_test.sh CASE PROGRAM PROBE
+#   display-unset, display-empty, display-unreachable, display-garbage
+#              no X display to show the window on
+#   memory     too little address space for Qt (ulimit -v)
+#   processes  too few processes left for a second thread (ulimit -u, as an
+#              unprivileged user: the limit does not bind root)
+#   broken-pipe  standard output and error go to a pipe whose reader has gone,
+#              and Qt writes to them at start-up: the window must still come,
+#              and closing it end the program with status 0
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../smoke/xvfb_lib.sh
+source "$here/../smoke/xvfb_lib.sh"
+
+[ $# -eq 3 ] || { echo "usage: $0 CASE PROGRAM PROBE" >&2; exit 2; }
+case_name=$1 program=$2
+smoke_init "$3"
+
+# Runs the program with the settings given (a shell snippet run before it),
+# at most 20 s; sets STATUS and ERRORS (what it wrote to standard error).
+run_failing() {
+  local setup=$1
+  shift
+  (eval "$setup"; exec "$@" "$program") >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
+  local pid=$! _
+  for _ in $(seq 200); do
+    _running "$pid" || break
+    sleep 0.1
+  done
+  if _running "$pid"; then
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+    smoke_fail "the program still ran after 20 s: $(cat "$SMOKE_TMP/errors")"
+  fi
+  STATUS=0
+  wait "$pid" || STATUS=$?
+  ERRORS=$(cat "$SMOKE_TMP/errors")
+}
+
+# The line the program ends with, and its status.
+expect_one_line_and_status_1() {
+  local pattern=$1
+  expect_equal "exit status" "$STATUS" 1
+  expect_equal "last line on standard error matches \"$pattern\"" \
+    "$(tail -n 1 <<<"$ERRORS" | grep -c -E "$pattern" || true)" 1
+  expect_equal "Qt's advice to reinstall" "$(grep -c 'Reinstalling' <<<"$ERRORS" || true)" 0
+}
+
+case $case_name in
+  display-unset)
+    run_failing 'unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM' env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: DISPLAY is not set$' ;;
+  display-empty)
+    run_failing 'export DISPLAY=; unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM' env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: DISPLAY is not set$' ;;
+  display-unreachable)
+    # A display whose socket nobody listens on.
+    run_failing "export DISPLAY=unix:$SMOKE_TMP/no-server; unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM" env
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot connect to the display ".*no-server" to show the window on$' ;;
+  display-garbage)
+    run_failing 'export DISPLAY=nonsense; unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM' env
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot connect to the display "nonsense" to show the window on$' ;;
+  memory)
+    if ldd "$program" | grep -q libasan; then
+      echo "SKIP: AddressSanitizer reserves more address space than the limit allows" >&2
+      exit 77
+    fi
+    start_xvfb
+    run_failing 'ulimit -v 100000' env QT_QPA_PLATFORM=xcb
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot start' ;;
+  processes)
+    command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed" >&2; exit 77; }
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to run the program as another user" >&2; exit 77; }
+    start_xvfb
+    chmod 755 "$SMOKE_TMP"
+    # The shell, the program and one thread: no second thread.
+    run_failing 'ulimit -u 3' setpriv --reuid=nobody --regid=nogroup --clear-groups env QT_QPA_PLATFORM=xcb
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot start a thread' ;;
+  broken-pipe)
+    start_xvfb
+    # Qt's own debug lines at start-up, and no runtime directory.
+    exec {pipe}> >(true)
+    sleep 0.5
+    (unset XDG_RUNTIME_DIR; exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=true' "$program") >&"$pipe" 2>&"$pipe" &
+    PROGRAM_PID=$!
+    exec {pipe}>&-
+    wait_window "Vaardigheidstest"
+    close_window_and_expect_status "$WINDOW_ID" 0 5 ;;
+  *) echo "usage: $0 CASE PROGRAM PROBE" >&2; exit 2 ;;
+esac
+smoke_result
