@@ -78,7 +78,10 @@ case $case_name in
     command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed" >&2; exit 77; }
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to run the program as another user" >&2; exit 77; }
     start_xvfb
+    # A copy the other user may run, wherever the build is.
     chmod 755 "$SMOKE_TMP"
+    cp "$program" "$SMOKE_TMP/program"
+    program=$SMOKE_TMP/program
     # The shell, the program and one thread: no second thread.
     run_failing 'ulimit -u 3' setpriv --reuid=nobody --regid=nogroup --clear-groups env QT_QPA_PLATFORM=xcb
     expect_one_line_and_status_1 '^vaardigheidstest: cannot start a thread' ;;
