@@ -36,7 +36,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 
 std::string TEdit::Text() const { return ToUtf8(text()); }
 
-void TEdit::SetText(const std::string& text) { setText(FromUtf8(text)); }
+void TEdit::SetText(const std::string& text) {
+  beforePaste_.reset();
+  setText(FromUtf8(text));
+}
 
 int TEdit::FittedHeight() const { return TextHeight(font()) + kFrameAndMargins; }
 
@@ -46,6 +49,10 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
       key->accept();
       return PasteFirstLine(QClipboard::Clipboard);
     }
+    if (key->matches(QKeySequence::Undo) && CanUndoPaste()) {
+      key->accept();
+      return Undo();
+    }
     QLineEdit::keyPressEvent(key);
   });
 }
@@ -53,7 +60,40 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::PasteFirstLine(QClipboard::Mode mode) {
   if (isReadOnly()) return;
   const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
-  if (!line.isEmpty() || hasSelectedText()) insert(line);
+  if (!line.isEmpty() || hasSelectedText()) InsertAsOneStep(line);
+}
+
+// Qt's own insert keeps a step to undo for every character, some twenty bytes
+// each: a paste of ten million characters took more than half a gigabyte.
+// Setting the whole text keeps no steps; the field keeps its own one.
+void TEdit::InsertAsOneStep(const QString& inserted) {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  BeforePaste before{text(), start, selectionLength(), cursorPosition(), {}};
+  QString after = before.text;
+  after.replace(start, before.selectionLength, inserted);
+  setText(after);
+  setCursorPosition(start + static_cast<int>(inserted.size()));
+  before.textAfter = text();
+  beforePaste_ = std::move(before);
+}
+
+// The paste can be undone while Qt has nothing left to undo since and the
+// text is still the one the paste left.
+bool TEdit::CanUndoPaste() const {
+  return !isReadOnly() && !isUndoAvailable() && beforePaste_ && text() == beforePaste_->textAfter;
+}
+
+void TEdit::Undo() {
+  if (!CanUndoPaste()) return undo();
+  const BeforePaste before = std::move(*beforePaste_);
+  beforePaste_.reset();
+  setText(before.text);
+  if (before.selectionLength == 0)
+    setCursorPosition(before.cursor);
+  else if (before.cursor == before.selectionStart)
+    setSelection(before.selectionStart + before.selectionLength, -before.selectionLength);
+  else
+    setSelection(before.selectionStart, before.selectionLength);
 }
 
 // The middle button pastes the X11 selection.
@@ -66,33 +106,45 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// Qt's own menu, with its Paste item pasting the first line.
+// Qt's own menu, with its Paste item pasting the first line and its Undo item
+// undoing a paste too.
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
   const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  const QString undoItem = QCoreApplication::translate("QLineEdit", "&Undo");
   for (QAction* action : menu->actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) != paste) continue;
-    action->disconnect(this);
-    connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+    const QString item = action->text().section(QLatin1Char('\t'), 0, 0);
+    if (item == paste) {
+      action->disconnect(this);
+      connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+    } else if (item == undoItem) {
+      action->disconnect(this);
+      action->setEnabled(isUndoAvailable() || CanUndoPaste());
+      connect(action, &QAction::triggered, this, &TEdit::Undo);
+    }
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
 
+// Text from elsewhere goes in where it is dropped, as one step to undo: Qt
+// drops an empty text, which puts the cursor there and accepts the drop, and
+// the first line goes in at the cursor. Text dragged within the field is Qt's
+// to move.
 void TEdit::dropEvent(QDropEvent* event) {
   const QMimeData* offered = event->mimeData();
-  const QString text = offered && offered->hasText() ? offered->text() : QString();
-  const QString line = FirstLine(text);
-  if (line.size() == text.size()) return QLineEdit::dropEvent(event);
-  QMimeData firstLine;
-  firstLine.setText(line);
-  QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
+  if (event->source() == this || isReadOnly() || !offered || !offered->hasText()) return QLineEdit::dropEvent(event);
+  const QString line = FirstLine(offered->text());
+  QMimeData nothing;
+  nothing.setText(QLatin1String(""));
+  QDropEvent drop(event->position(), event->possibleActions(), &nothing, event->buttons(), event->modifiers(),
                   event->type());
   drop.setDropAction(event->dropAction());
   QLineEdit::dropEvent(&drop);
   event->setDropAction(drop.dropAction());
   event->setAccepted(drop.isAccepted());
+  if (!line.isEmpty()) InsertAsOneStep(line);
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <optional>
 #include <string>
 
 #include "KeyPressFilter.h"
@@ -13,6 +14,7 @@
 // activation with no control focused), but not on a click and not when the
 // window comes back with the focus still in it. It holds one line: text
 // pasted or dropped into it keeps what comes before its first line break.
+// A paste is one step to undo.
 class TEdit : public QLineEdit, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
@@ -38,5 +40,21 @@ class TEdit : public QLineEdit, public TControl {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The field as it was before a paste, and the text the paste left.
+  struct BeforePaste {
+    QString text;
+    int selectionStart;
+    int selectionLength;
+    int cursor;
+    QString textAfter;
+  };
+
   void PasteFirstLine(QClipboard::Mode mode);
+  // Replaces the selection, or inserts at the cursor, as one step to undo.
+  void InsertAsOneStep(const QString& inserted);
+  // Undoes what was typed after a paste, then the paste.
+  void Undo();
+  bool CanUndoPaste() const;
+
+  std::optional<BeforePaste> beforePaste_;
 };

@@ -3,7 +3,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include "ClassicLineLayout.h"
 
@@ -38,8 +41,18 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
 
 // Qt 6.4 reads the first of the offered formats without looking whether there
 // is one: pasting from an empty clipboard crashed. With nothing offered there
-// is nothing to paste.
+// is nothing to paste. Text that would take the text area past kPasteLimit
+// characters is cut where it reaches it.
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (!source || source->formats().isEmpty()) return;
-  QPlainTextEdit::insertFromMimeData(source);
+  const QString text = source->text();
+  const QTextCursor selection = textCursor();
+  const qsizetype kept = document()->characterCount() - 1 - (selection.selectionEnd() - selection.selectionStart());
+  const qsizetype room = std::max<qsizetype>(0, kPasteLimit - kept);
+  if (text.size() <= room) return QPlainTextEdit::insertFromMimeData(source);
+  qsizetype cut = room;
+  if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+  QMimeData fitting;
+  fitting.setText(text.left(cut));
+  QPlainTextEdit::insertFromMimeData(&fitting);
 }

@@ -9,12 +9,19 @@
 
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
 // Enter makes a new line, Tab moves the focus. Lines are spaced as the
-// classic controls space them (ClassicLineLayout).
+// classic controls space them (ClassicLineLayout). Pasted or dropped text
+// fills it up to kPasteLimit characters; the rest is left out.
 class TMemo : public QPlainTextEdit, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
 
  public:
+  // Far more than anyone types. Qt's line breaking takes time that grows
+  // faster than the length of a word: a pasted word of a million characters
+  // froze the window for more than a minute, one of ten thousand takes
+  // some ten milliseconds.
+  static constexpr qsizetype kPasteLimit = 10'000;
+
   explicit TMemo(QWidget* parent);
 
   std::string Text() const;

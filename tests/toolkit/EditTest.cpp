@@ -38,6 +38,24 @@ class EditWindow : public testing::Test {
 
   QWindow* Window() const { return form.windowHandle(); }
 
+  // Opens the field's context menu and chooses the item named so, in English
+  // or in Dutch.
+  static void ChooseFromTheMenu(TEdit& field, const char* english, const char* dutch) {
+    const QPoint at(field.width() - 4, field.height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field.mapToGlobal(at));
+    QApplication::sendEvent(&field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(QLatin1String(english)) || action->text().startsWith(QLatin1String(dutch)))
+        chosen = action;
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(chosen->isEnabled());
+    chosen->trigger();
+    menu->close();
+  }
+
   TForm form;
   TButton* before = nullptr;
   TEdit* edit = nullptr;
@@ -208,20 +226,7 @@ class OneLinePaste : public EditWindow, public testing::WithParamInterface<std::
     }
   }
 
-  void PasteFromTheMenu() {
-    const QPoint at(edit->width() - 4, edit->height() / 2);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QApplication::sendEvent(edit, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-      if (action->text().startsWith(QLatin1String("&Paste")) || action->text().startsWith(QLatin1String("&Plakken")))
-        paste = action;
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menu->close();
-  }
+  void PasteFromTheMenu() { ChooseFromTheMenu(*edit, "&Paste", "&Plakken"); }
 
   // Dropped at the end of the text, from another program.
   void Drop(const QString& text) {
@@ -266,5 +271,65 @@ INSTANTIATE_TEST_SUITE_P(
                                      Pasted{"TrailingLineFeed", QStringLiteral("de \n"), QStringLiteral("de ")},
                                      Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString()})),
     PasteCaseName);
+
+// A paste is one step to undo: Ctrl+Z or the menu's Undo gives back the text,
+// the selection and the cursor just as they were before it, also right after
+// typing (Qt took what was typed back with the paste); what was typed after
+// the paste goes first.
+enum class UndoWay { CtrlZ, Menu };
+
+struct Undone {
+  const char* name;
+  int selectFrom;
+  int selectLength;  // negative: selected backwards; 0: just the cursor at selectFrom
+  const char* typedBefore;
+  UndoWay way;
+  const char* typedAfter;
+  int undos;
+};
+
+void PrintTo(const Undone& undone, std::ostream* out) { *out << undone.name; }
+
+class PasteUndo : public EditWindow, public testing::WithParamInterface<Undone> {};
+
+TEST_P(PasteUndo, GivesBackTheFieldAsItWasBeforeThePaste) {
+  const Undone& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setFocus();
+  if (row.selectLength != 0)
+    edit->setSelection(row.selectFrom, row.selectLength);
+  else
+    edit->setCursorPosition(row.selectFrom);
+  TypeText(Window(), QString::fromUtf8(row.typedBefore));
+  const QString text = edit->text();
+  const QString selected = edit->selectedText();
+  const int cursor = edit->cursorPosition();
+  QGuiApplication::clipboard()->setText(QStringLiteral("fouten\nuit"));
+  QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_NE(edit->text(), text);
+  TypeText(Window(), QString::fromUtf8(row.typedAfter));
+
+  for (int undo = 0; undo < row.undos; ++undo) {
+    if (row.way == UndoWay::CtrlZ)
+      QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+    else
+      ASSERT_NO_FATAL_FAILURE(ChooseFromTheMenu(*edit, "&Undo", "&Ongedaan maken"));
+  }
+
+  EXPECT_EQ(edit->text(), text);
+  EXPECT_EQ(edit->selectedText(), selected);
+  EXPECT_EQ(edit->cursorPosition(), cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PasteUndo,
+    testing::Values(Undone{"CtrlZAtTheCursor", 5, 0, "", UndoWay::CtrlZ, "", 1},
+                    Undone{"CtrlZOverASelection", 5, 9, "", UndoWay::CtrlZ, "", 1},
+                    Undone{"CtrlZOverASelectionMadeBackwards", 14, -9, "", UndoWay::CtrlZ, "", 1},
+                    Undone{"CtrlZRightAfterTyping", 5, 0, "de ", UndoWay::CtrlZ, "", 1},
+                    Undone{"MenuRightAfterTyping", 5, 0, "de ", UndoWay::Menu, "", 1},
+                    Undone{"CtrlZTwiceAfterTypingOn", 5, 0, "", UndoWay::CtrlZ, "!", 2},
+                    Undone{"MenuTwiceAfterTypingOn", 5, 9, "", UndoWay::Menu, "!", 2}),
+    [](const testing::TestParamInfo<Undone>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "MakeControl.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -118,5 +121,48 @@ TEST_F(MemoWindow, CtrlVPastesTheClipboardsTextAndNothingWhenItIsEmpty) {
     QTest::keyClick(form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(memo->Text(), each.expected);
+  }
+}
+
+// A paste fills the text area up to 10,000 characters and leaves the rest out,
+// never half a character; the selection it replaces makes room.
+TEST_F(MemoWindow, APasteFillsTheAreaUpToTenThousandCharacters) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+  struct Case {
+    const char* name;
+    QString before;
+    int selectFrom;  // the selection runs from here to the end; -1: the cursor at the end
+    QString pasted;
+    QString expected;
+  };
+  const QString x9998(9'998, QLatin1Char('x'));
+  for (const Case& each : {
+           Case{"fits exactly", QStringLiteral("ab"), -1, x9998, QStringLiteral("ab") + x9998},
+           Case{"cut at the limit", QStringLiteral("ab"), -1, QString(20'000, QLatin1Char('x')),
+                QStringLiteral("ab") + x9998},
+           Case{"the selection makes room", QStringLiteral("ab") + QString(9'998, QLatin1Char('y')), 2,
+                QString(20'000, QLatin1Char('x')), QStringLiteral("ab") + x9998},
+           Case{"a full area takes nothing", QString(10'000, QLatin1Char('y')), -1, QStringLiteral("xy"),
+                QString(10'000, QLatin1Char('y'))},
+           Case{"no half character", QStringLiteral("ab"), -1, QString(9'997, QLatin1Char('x')) + emoji,
+                QStringLiteral("ab") + QString(9'997, QLatin1Char('x'))},
+       }) {
+    SCOPED_TRACE(each.name);
+    memo->SetText(each.before.toStdString());
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+    memo->moveCursor(QTextCursor::End);
+    if (each.selectFrom >= 0) {
+      QTextCursor cursor = memo->textCursor();
+      cursor.setPosition(each.selectFrom, QTextCursor::KeepAnchor);
+      memo->setTextCursor(cursor);
+    }
+    QGuiApplication::clipboard()->setText(each.pasted);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+
+    const QString text = memo->toPlainText();
+    EXPECT_EQ(text.size(), each.expected.size());
+    const auto differ = std::mismatch(text.begin(), text.end(), each.expected.begin(), each.expected.end());
+    EXPECT_TRUE(text == each.expected) << "first difference at " << std::distance(text.begin(), differ.first);
   }
 }
