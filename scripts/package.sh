@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
 
 build="build-package"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAARDIGHEIDSTEST_TESTS=OFF >&2
+# Hardened as Debian builds its packages (cmake/Hardening.cmake).
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAARDIGHEIDSTEST_TESTS=OFF -DVAARDIGHEIDSTEST_HARDENING=ON >&2
 cmake --build "$build" --parallel "$(nproc)" >&2
 rm -f "$build"/vaardigheidstest_*.deb
 # cpack writes its umask into the package: the same package for everyone.

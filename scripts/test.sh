@@ -20,8 +20,10 @@ for build in build build-sanitize; do
   sanitize=OFF
   [ "$build" = build-sanitize ] && sanitize=ON
   echo "== $build"
+  # Hardened as the package (cmake/Hardening.cmake); both build types optimise,
+  # as _FORTIFY_SOURCE needs.
   cmake -S . -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_SANITIZE=$sanitize \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DVAARDIGHEIDSTEST_HARDENING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$build" --parallel "$jobs"
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
   no_skip_for_missing_tools "$build"

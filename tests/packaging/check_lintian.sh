@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs Debian's policy checker on a built package as a packager would
 # (lintian --pedantic) and fails on anything it reports above information:
-# errors, warnings and pedantic remarks. The package needs no override; one
+# errors, warnings and pedantic remarks, and also on the hardening tags it
+# reports only as information (hardening-no-bindnow, hardening-no-fortify-
+# functions: partial RELRO, no _FORTIFY_SOURCE). The package needs no override; one
 # would go in usr/share/lintian/overrides/vaardigheidstest, with a comment
 # above it saying why the tag does not apply.
 # usage: check_lintian.sh PACKAGE
@@ -12,7 +14,9 @@ deb=$1
 
 status=0
 # Lintian says on stderr that it would rather not run as root; that is no tag.
-report=$(lintian --pedantic --fail-on error,warning,pedantic "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)) || status=$?
+report=$(lintian --pedantic --display-info --fail-on error,warning,pedantic "$deb" \
+           2> >(grep -v '^running with root privileges is not recommended!$' >&2)) || status=$?
+report=$(grep -v '^I: ' <<<"$report"; grep '^I: [^ ]*: hardening-' <<<"$report") || true
 
 # Lintian from Debian 13 on runs appstreamcli validate-tree itself and reports
 # any warning of it, here url-homepage-missing: the program has no web site,

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package from BUILD_DIR and checks it: its fields and files,
-# lintian --pedantic, and a second build from scratch that must give the same
-# package. Then installs it with apt-get, runs the Xvfb smoke test against the
-# installed /usr/bin/vaardigheidstest and removes the package again, also when
-# the smoke test fails. Not a CTest test: CPack first brings the whole build up
-# to date, which must not happen while other tests run.
+# the program's hardening, lintian --pedantic, and a second build from scratch
+# that must give the same package. Then installs it with apt-get, runs the
+# Xvfb smoke test against the installed /usr/bin/vaardigheidstest and removes
+# the package again, also when the smoke test fails. Not a CTest test: CPack
+# first brings the whole build up to date, which must not happen while other
+# tests run.
 #
 # The package is installed and removed in a throwaway Debian root, never in
 # this machine's own system: in the fresh machine this already runs in
@@ -77,6 +78,7 @@ package=${packages[0]}
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 maintainer=$(sed -n 's/^VAARDIGHEIDSTEST_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 bash "$sources/tests/packaging/check_debian_package.sh" "$package" "$version" "$maintainer"
+bash "$sources/tests/packaging/check_hardening.sh" "$package"
 bash "$sources/tests/packaging/check_lintian.sh" "$package"
 bash "$sources/tests/packaging/check_reproducible.sh" "$build" "$package"
 
