@@ -87,10 +87,13 @@ case $case_name in
     expect_one_line_and_status_1 '^vaardigheidstest: cannot start a thread' ;;
   broken-pipe)
     start_xvfb
-    # Qt's own debug lines at start-up, and no runtime directory.
+    # Qt's own debug lines at start-up, and no runtime directory. (Leaks are
+    # robustness.leaks.whole_run's to find: a sanitizer's report at exit would
+    # go into the pipe nobody reads.)
     exec {pipe}> >(true)
     sleep 0.5
-    (unset XDG_RUNTIME_DIR; exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=true' "$program") >&"$pipe" 2>&"$pipe" &
+    (unset XDG_RUNTIME_DIR; exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=true' \
+       ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program") 1>&"$pipe" 2>&"$pipe" &
     PROGRAM_PID=$!
     exec {pipe}>&-
     wait_window "Vaardigheidstest"
