@@ -50,6 +50,9 @@ expect_one_line_and_status_1() {
   expect_equal "last line on standard error matches \"$pattern\"" \
     "$(tail -n 1 <<<"$ERRORS" | grep -c -E "$pattern" || true)" 1
   expect_equal "Qt's advice to reinstall" "$(grep -c 'Reinstalling' <<<"$ERRORS" || true)" 0
+  [ "$SMOKE_FAILURES" -eq 0 ] || echo "--- standard error:
+$ERRORS
+---" >&2
 }
 
 case $case_name in
@@ -82,9 +85,10 @@ case $case_name in
     chmod 755 "$SMOKE_TMP"
     cp "$program" "$SMOKE_TMP/program"
     program=$SMOKE_TMP/program
-    # The shell, the program and one thread: no second thread.
+    # The shell, the program and one thread: no second thread, whether the
+    # program's own check or Qt finds that out first.
     run_failing 'ulimit -u 3' setpriv --reuid=nobody --regid=nogroup --clear-groups env QT_QPA_PLATFORM=xcb
-    expect_one_line_and_status_1 '^vaardigheidstest: cannot start a thread' ;;
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot start' ;;
   broken-pipe)
     start_xvfb
     # Qt's own debug lines at start-up, and no runtime directory. (Leaks are
