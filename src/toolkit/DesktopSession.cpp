@@ -4,12 +4,15 @@
 #include <QList>
 #include <QString>
 
+bool IsWaylandSession(const QByteArray& waylandDisplay, const QByteArray& sessionType) {
+  return !waylandDisplay.isEmpty() || sessionType == "wayland";
+}
+
 QByteArray PlatformForSession(const QByteArray& chosen, const QByteArray& display,
                               const QByteArray& waylandDisplay, const QByteArray& sessionType) {
   if (!chosen.isEmpty()) return chosen;
-  const bool waylandSession = !waylandDisplay.isEmpty() || sessionType == "wayland";
   // Qt tries the platforms in order: native Wayland where XWayland fails.
-  if (waylandSession && !display.isEmpty()) return "xcb;wayland";
+  if (IsWaylandSession(waylandDisplay, sessionType) && !display.isEmpty()) return "xcb;wayland";
   return {};
 }
 

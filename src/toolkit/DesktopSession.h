@@ -8,6 +8,9 @@
 // with the keyboard's own dead keys gives.
 void ChooseDesktopPlatform();
 
+// A Wayland session: WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland.
+bool IsWaylandSession(const QByteArray& waylandDisplay, const QByteArray& sessionType);
+
 // The platform Qt is asked for (QT_QPA_PLATFORM) on a desktop whose session
 // has these settings. A platform the user chose stays. On a Wayland session
 // that also offers an X display (XWayland) the program runs through it, and

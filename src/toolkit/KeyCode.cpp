@@ -47,6 +47,13 @@ std::optional<std::uint8_t> ControlCharacterOfText(int key, const QString& text)
   return static_cast<std::uint8_t>(character);
 }
 
+// Ctrl+Alt with a printable text: AltGr, as Windows reports it.
+bool IsAltGr(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  return (modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier) && !event.text().isEmpty() &&
+         event.text().at(0).isPrint();
+}
+
 }  // namespace
 
 std::uint8_t Windows1252Code(char32_t character) {
@@ -65,14 +72,6 @@ char32_t CharacterOfWindows1252Code(std::uint8_t code) {
   }
   return code;
 }
-
-namespace {
-bool IsAltGr(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  return (modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier) && !event.text().isEmpty() &&
-         event.text().at(0).isPrint();
-}
-}  // namespace
 
 bool IsAltCharacter(const QKeyEvent& event) {
   return (event.modifiers() & Qt::AltModifier) && !IsAltGr(event) && !event.text().isEmpty() &&

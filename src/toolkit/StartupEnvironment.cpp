@@ -25,4 +25,10 @@ void ReportFailureAndEnd(QtMsgType type, const QMessageLogContext& context, cons
 
 StartupFailureReport::StartupFailureReport() { earlierHandler = qInstallMessageHandler(ReportFailureAndEnd); }
 
-StartupFailureReport::~StartupFailureReport() { qInstallMessageHandler(earlierHandler); }
+StartupFailureReport::~StartupFailureReport() { End(); }
+
+void StartupFailureReport::End() {
+  if (!reporting_) return;
+  reporting_ = false;
+  qInstallMessageHandler(earlierHandler);
+}

@@ -15,7 +15,7 @@ void KeepRunningWithoutAReader();
 // standard error and ends the program with status 1, before Qt would abort.
 void EndWhereNoDisplay();
 
-// While Qt starts, a start-up that fails in Qt (a platform plugin that cannot
+// Until End(), a start-up that fails in Qt (a platform plugin that cannot
 // load, say for too little memory) ends the program with status 1 and one line
 // on standard error, not with Qt's abort and its advice to reinstall.
 class StartupFailureReport {
@@ -24,6 +24,11 @@ class StartupFailureReport {
   ~StartupFailureReport();
   StartupFailureReport(const StartupFailureReport&) = delete;
   StartupFailureReport& operator=(const StartupFailureReport&) = delete;
+
+  void End();
+
+ private:
+  bool reporting_ = true;
 };
 
 // Where no thread can start (too little memory or too few processes left),

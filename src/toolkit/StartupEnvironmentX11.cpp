@@ -1,5 +1,7 @@
 #include "StartupEnvironment.h"
 
+#include <QtGlobal>
+
 #include <xcb/xcb.h>
 
 #include <sys/stat.h>
@@ -13,6 +15,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "DesktopSession.h"
 
 void KeepRunningWithoutAReader() { std::signal(SIGPIPE, SIG_IGN); }
 
@@ -46,7 +50,7 @@ void EndWhereNoDisplay() {
   // Wayland in a Wayland session, X otherwise.
   std::string platforms = Setting("QT_QPA_PLATFORM");
   if (platforms.empty())
-    platforms = !Setting("WAYLAND_DISPLAY").empty() || Setting("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+    platforms = IsWaylandSession(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")) ? "wayland;xcb" : "xcb";
   std::istringstream list(platforms);
   for (std::string platform; std::getline(list, platform, ';');) {
     platform = platform.substr(0, platform.find(':'));

@@ -26,7 +26,7 @@ TApplication::PreparedForQt::PreparedForQt() { PrepareForQt(); }
 
 TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr}, app_(argc_, argv_) {
   prepared_.runtimeFolder.Remove();
-  prepared_.failureReport.reset();
+  prepared_.failureReport.End();
   // Once more with Qt's libraries and X connection in memory: the session-bus
   // thread starts later still.
   EndWhereNoThreadStarts();

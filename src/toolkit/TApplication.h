@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include <optional>
-
 #include "StartupEnvironment.h"
 
 // The application object: Qt's classic "Windows" style, the system's colours
@@ -23,7 +21,7 @@ class TApplication {
   struct PreparedForQt {
     PreparedForQt();
     StartupRuntimeFolder runtimeFolder;
-    std::optional<StartupFailureReport> failureReport{std::in_place};
+    StartupFailureReport failureReport;
   };
   int argc_ = 1;
   char* argv_[2];
