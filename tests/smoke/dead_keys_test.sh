@@ -57,17 +57,6 @@ run() {
   close_window_and_expect_status "$WINDOW_ID" 0 5
 }
 
-differing() {
-  /usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-# "same" where two pictures differ at most by the blinking text cursor (one
-# line of 25 pixels or so); any other screen differs by thousands.
-same_screen() {
-  local count
-  count=$(differing "$1" "$2")
-  if [ "${count%%.*}" -le 40 ]; then echo same; else echo "$count pixels differ"; fi
-}
 
 run letters "key Return" "key a" "key a" "key BackSpace" "${rest[@]}"
 # A dead key alone on check 1 first: it composes nothing and ends nothing.

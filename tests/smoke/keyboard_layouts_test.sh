@@ -277,11 +277,8 @@ else
   run "$input_method" "$qt_im_module" "${answers[@]}"
   for screen in "${screens[@]}"; do
     [ "$screen" = result ] && continue  # shows the run's duration
-    differing=$(/usr/bin/compare -metric AE "$SMOKE_TMP/plain-$screen.png" "$SMOKE_TMP/$input_method-$screen.png" \
-                  null: 2>&1 || true)
-    # At most the blinking text cursor differs.
     expect_equal "$screen with $input_method against no input method" \
-      "$([ "${differing%%.*}" -le 40 ] 2>/dev/null && echo same || echo "$differing pixels differ")" same
+      "$(same_screen "$SMOKE_TMP/plain-$screen.png" "$SMOKE_TMP/$input_method-$screen.png")" same
   done
 fi
 smoke_result

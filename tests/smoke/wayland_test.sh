@@ -90,17 +90,6 @@ runtime=$SMOKE_TMP/runtime
 mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
-differing() {
-  /usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-# "same" where two pictures differ at most by a blinking text cursor (one line
-# of 25 pixels or so); any other screen differs by thousands.
-same_screen() {
-  local count
-  count=$(differing "$1" "$2")
-  if [ "${count%%.*}" -le 40 ] 2>/dev/null; then echo same; else echo "$count pixels differ"; fi
-}
 
 # The intro screen on a plain X server, to compare the Xwayland window with.
 if [ "$mode" = xwayland ]; then

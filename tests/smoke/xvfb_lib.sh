@@ -15,6 +15,8 @@
 #                                does and checks that the program ends with STATUS
 #   expect_equal WHAT ACTUAL EXPECTED   records a failed check; smoke_result
 #                                       reports them and ends the script
+#   differing A B / same_screen A B  pixels two pictures differ by / "same"
+#                                where at most a blinking text cursor differs
 #   start_accessibility_bus RUNTIME_DIR  the accessibility bus on the session bus,
 #                                a screen reader switched on; sets LAUNCHER_PID
 #
@@ -236,6 +238,19 @@ save_screenshot() {
   done
   mv -f "$grab" "$file.tmp$$" && mv -f "$file.tmp$$" "$file"
   [ "$(/usr/bin/convert "$file" -format %k info:)" -gt 1 ] || smoke_fail "the window was never painted: $file is one plain colour"
+}
+
+# How many pixels two pictures differ by.
+differing() {
+  /usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# "same" where two pictures differ at most by a blinking text cursor (one line
+# of 25 pixels or so); any other screen differs by thousands.
+same_screen() {
+  local count
+  count=$(differing "$1" "$2")
+  if [ "${count%%.*}" -le 40 ] 2>/dev/null; then echo same; else echo "$count pixels differ"; fi
 }
 
 # One step of xdotool commands, separated by ";" ("key shift+Tab;key Return").
