@@ -13,10 +13,12 @@ import time
 import pyatspi
 
 
-def find_window(title):
+def find_window(title, application_name=None):
+    """The window of that name; of the application of that name, where one is
+    given (a compositor's frame around the window may carry the same title)."""
     desktop = pyatspi.Registry.getDesktop(0)
     for application in desktop:
-        if application is None:
+        if application is None or (application_name is not None and application.name != application_name):
             continue
         for window in application:
             if window is not None and window.name == title:
@@ -24,13 +26,13 @@ def find_window(title):
     return None
 
 
-def wait_for_window(title, timeout):
+def wait_for_window(title, timeout, application_name=None):
     """The window of that name, once AT-SPI reaches it within TIMEOUT seconds."""
     deadline = time.monotonic() + timeout
-    window = find_window(title)
+    window = find_window(title, application_name)
     while window is None and time.monotonic() < deadline:
         time.sleep(0.2)
-        window = find_window(title)
+        window = find_window(title, application_name)
     if window is None:
         print(f"no window titled {title!r} reachable through AT-SPI", file=sys.stderr)
     return window

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """What a participant on a GNOME desktop sees and does, for wayland_test.sh.
 
-usage: wayland_helper.py screen WINDOW_TITLE TIMEOUT_SECONDS
+usage: wayland_helper.py screen APPLICATION WINDOW_TITLE TIMEOUT_SECONDS
        wayland_helper.py keyboard
 
-screen: reads the window of that title through AT-SPI, as a screen reader
-does, and prints
+screen: reads the window of that title of that application (not the frame
+the compositor puts round it, which may carry the same title) through AT-SPI,
+as a screen reader does, and prints
 
     window=<name>
     window state=active|inactive          (the desktop gave it the input focus or not)
@@ -55,12 +56,12 @@ def controls(accessible):
         yield from controls(child)
 
 
-def screen(title, timeout):
+def screen(application, title, timeout):
     import pyatspi
 
     from read_accessible import wait_for_window
 
-    window = wait_for_window(title, timeout)
+    window = wait_for_window(title, timeout, application)
     if window is None:
         return 1
     lines = [f"window={window.name}",
@@ -105,8 +106,8 @@ def keyboard():
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "screen":
-        return screen(sys.argv[2], float(sys.argv[3]))
+    if len(sys.argv) == 5 and sys.argv[1] == "screen":
+        return screen(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     if len(sys.argv) == 2 and sys.argv[1] == "keyboard":
         return keyboard()
     print(__doc__, file=sys.stderr)

@@ -178,7 +178,7 @@ PROGRAM_PID=$!
 read_screen() {
   local expected=$1 deadline=$((SECONDS + $2)) seen
   while :; do
-    seen=$(/usr/bin/python3 -B "$here/wayland_helper.py" screen "$title" 5 2>&1) || true
+    seen=$(/usr/bin/python3 -B "$here/wayland_helper.py" screen "${program##*/}" "$title" 5 2>&1) || true
     [ "$seen" != "$expected" ] || break
     _running "$PROGRAM_PID" || break
     [ "$SECONDS" -lt "$deadline" ] || break
