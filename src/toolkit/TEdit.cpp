@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <limits>
 
 #include "TextHeight.h"
@@ -65,14 +66,19 @@ void TEdit::PasteFirstLine(QClipboard::Mode mode) {
 
 // Qt's own insert keeps a step to undo for every character, some twenty bytes
 // each: a paste of ten million characters took more than half a gigabyte.
-// Setting the whole text keeps no steps; the field keeps its own one.
-void TEdit::InsertAsOneStep(const QString& inserted) {
+// Setting the whole text keeps no steps; the field keeps its own one. What
+// would take the field past kPasteLimit characters is left out.
+void TEdit::InsertAsOneStep(const QString& line) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   BeforePaste before{text(), start, selectionLength(), cursorPosition(), {}};
+  const qsizetype room = std::max<qsizetype>(0, kPasteLimit - (before.text.size() - before.selectionLength));
+  qsizetype fits = std::min(line.size(), room);
+  if (fits < line.size() && fits > 0 && line.at(fits - 1).isHighSurrogate()) --fits;
+  if (fits == 0 && before.selectionLength == 0) return;
   QString after = before.text;
-  after.replace(start, before.selectionLength, inserted);
+  after.replace(start, before.selectionLength, line.left(fits));
   setText(after);
-  setCursorPosition(start + static_cast<int>(inserted.size()));
+  setCursorPosition(start + static_cast<int>(fits));
   before.textAfter = text();
   beforePaste_ = std::move(before);
 }

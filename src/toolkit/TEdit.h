@@ -9,17 +9,22 @@
 #include "KeyPressFilter.h"
 #include "TControl.h"
 
-// One-line text field with no length limit. All its text is selected when the
+// One-line text field with no limit on what is typed. All its text is selected when the
 // focus comes into it from elsewhere (Tab, the program, the window's
 // activation with no control focused), but not on a click and not when the
 // window comes back with the focus still in it. It holds one line: text
-// pasted or dropped into it keeps what comes before its first line break.
-// A paste is one step to undo.
+// pasted or dropped into it keeps what comes before its first line break,
+// and fills it up to kPasteLimit characters. A paste is one step to undo.
 class TEdit : public QLineEdit, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
 
  public:
+  // Far more than anyone types. Qt lays out the whole line of a field, some
+  // thirty-five bytes a character: ten million pasted characters took 350 MB
+  // more each time the field was drawn.
+  static constexpr qsizetype kPasteLimit = 10'000;
+
   explicit TEdit(QWidget* parent);
 
   std::string Text() const;
@@ -51,7 +56,7 @@ class TEdit : public QLineEdit, public TControl {
 
   void PasteFirstLine(QClipboard::Mode mode);
   // Replaces the selection, or inserts at the cursor, as one step to undo.
-  void InsertAsOneStep(const QString& inserted);
+  void InsertAsOneStep(const QString& line);
   // Undoes what was typed after a paste, then the paste.
   void Undo();
   bool CanUndoPaste() const;

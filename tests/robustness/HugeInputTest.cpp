@@ -1,12 +1,11 @@
-// Answers of a million characters, pasted the way a participant pastes, at
-// check 4 and at check 9: they are judged and quoted whole, the result screen
+// Answers of a million characters at check 4 and at check 9 (typing has no
+// limit, so a participant who holds a key long enough gets there; the field
+// is given them at once, as a paste stops at ten thousand characters): they are judged and quoted whole, the result screen
 // and the error list still appear, and the window still answers afterwards.
 // The times are printed; the bounds only catch what has gone badly wrong (a
 // label measuring or drawing the whole answer, say), on a machine that may be
 // busy with other work. How fast an answer is belongs in bench/.
-#include <QClipboard>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -52,9 +51,11 @@ class HugeInputTest : public WindowTest {
     form->Panel8->installEventFilter(&errorListPaints);
   }
 
-  void Paste(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    Key(Qt::Key_V, Qt::ControlModifier);
+  // What a participant who typed the text would leave: the text, and the
+  // cursor at its end.
+  static void Typed(TEdit& field, const QString& text) {
+    field.SetText(text.toStdString());
+    ASSERT_EQ(field.text().size(), text.size());
   }
 
   // Does what brings a screen up, then lets the event loop paint it, as it
@@ -74,8 +75,7 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnsw
   const Timestamp start = now;
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
   const QString answer4 = RepeatedText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kHugeLength);
-  Paste(answer4);
-  ASSERT_EQ(form->Edit1->text().size(), kHugeLength);
+  ASSERT_NO_FATAL_FAILURE(Typed(*form->Edit1, answer4));
   const qint64 check4Ms = MillisecondsOf([&] { Key(Qt::Key_Return); });
   ASSERT_EQ(Screen(), "check 5");
   const std::string line4 = "4 U typte: \"" + answer4.toStdString() + "\" in plaats van: \"Computer\"";
@@ -93,11 +93,9 @@ TEST_F(HugeInputTest, MillionCharacterAnswersAreQuotedWholeAndTheWindowKeepsAnsw
   Click(form->Button3);
   ASSERT_EQ(Screen(), "check 9");
 
-  // Tab selects the whole sentence, so the paste replaces it.
   Key(Qt::Key_Tab);
   const QString answer9 = RepeatedText(QString::fromUtf8("Haal de vauten uit deze sin, é č ë. "), kHugeLength);
-  Paste(answer9);
-  ASSERT_EQ(form->Edit5->text(), answer9);
+  ASSERT_NO_FATAL_FAILURE(Typed(*form->Edit5, answer9));
 
   now = start + (12 * 60'000 + 34'500) / kMillisecondsPerDay;
   QElapsedTimer timer;

@@ -4,10 +4,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "RepeatedText.h"
@@ -56,7 +54,8 @@ class PeakMemory {
 
 constexpr qsizetype kFieldPasteLength = 10'000'000;
 constexpr qsizetype kUnbrokenLength = 1'000'000;
-// What a text area takes from pastes, in all.
+// What a field and a text area take from pastes, in all.
+constexpr int kFieldLimit = 10'000;
 constexpr qsizetype kTextAreaPasteLimit = 10'000;
 
 }  // namespace
@@ -69,47 +68,28 @@ class HugePasteTest : public WindowTest {
   }
 };
 
-// What the paste costs beyond what Qt needs to show the same text in a field
-// of its own (its layout of the line, and drawing it) is at most three times
-// the text: no record per character.
+// Ten million characters pasted into a field fill it up to its limit, at a
+// cost of a small multiple of the text itself, and are one step to undo.
 TEST_F(HugePasteTest, TenMillionCharactersPastedIntoAFieldCostMemoryInProportionAndAreOneStepToUndo) {
   ASSERT_NO_FATAL_FAILURE(AnswerRightUpTo("check 4"));
   TEdit* field = form->Edit1;
   const QString text =
       RepeatedText(QString::fromUtf8("Computer Múlvik Târendo \"VonkaDrel\" € "), kFieldPasteLength);
   const qint64 textBytes = text.size() * static_cast<qint64>(sizeof(QChar));
-
-  // Qt's own field where the field is, with no length limit, the focus and
-  // the text, the cursor at its end, as the paste leaves it.
-  PeakMemory peak;
-  if (!peak.Start()) GTEST_SKIP() << "this system tells no process its peak resident memory";
-  qint64 shownByQt = 0;
-  {
-    QLineEdit plain(field->parentWidget());
-    plain.setGeometry(field->geometry());
-    plain.setFont(field->font());
-    plain.setMaxLength(std::numeric_limits<int>::max());
-    plain.show();
-    plain.setFocus();
-    plain.setText(text);
-    plain.repaint();
-    shownByQt = peak.GrowthInBytes();
-  }
   Click(field);
   ASSERT_EQ(Focused(), field);
   Type(QStringLiteral("Comp"));
 
-  ASSERT_TRUE(peak.Start());
+  PeakMemory peak;
+  if (!peak.Start()) GTEST_SKIP() << "this system tells no process its peak resident memory";
   Paste(text);
   field->repaint();
   const qint64 pasted = peak.GrowthInBytes();
-  std::printf("%lld characters: the paste took %lld MB at its peak, Qt's own field showing them %lld MB\n",
-              static_cast<long long>(text.size()), static_cast<long long>(pasted >> 20),
-              static_cast<long long>(shownByQt >> 20));
-  ASSERT_EQ(field->text().size(), 4 + kFieldPasteLength);
-  EXPECT_TRUE(field->text() == QStringLiteral("Comp") + text);
-  EXPECT_LE(pasted - shownByQt, 3 * textBytes) << "the paste took " << (pasted >> 20) << " MB, Qt's own field "
-                                               << (shownByQt >> 20) << " MB";
+  std::printf("%lld characters: the paste took %lld MB at its peak\n", static_cast<long long>(text.size()),
+              static_cast<long long>(pasted >> 20));
+  EXPECT_TRUE(field->text() == QStringLiteral("Comp") + text.left(kFieldLimit - 4));
+  EXPECT_EQ(field->cursorPosition(), kFieldLimit);
+  EXPECT_LE(pasted, 3 * textBytes) << "the paste took " << (pasted >> 20) << " MB";
 
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(field->text(), QStringLiteral("Comp"));

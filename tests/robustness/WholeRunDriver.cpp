@@ -102,7 +102,8 @@ bool TakeWholeRun(TForm1& form) {
 
   bool ok = Expect("the screen shown", ShownScreen(form), "error list");
   ok = Expect("the count", form.Label1->Caption(), "5") && ok;
-  const std::string typed4 = "Compüte" + std::string(100'000, 'x');
+  // The paste fills the field up to its ten thousand characters.
+  const std::string typed4 = "Compüte" + std::string(10'000 - 7, 'x');
   const std::string expected[] = {"1: U drukte niet op Enter",
                                   "",
                                   "3: U drukte niet op Backspace",

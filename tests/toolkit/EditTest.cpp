@@ -1,5 +1,6 @@
-// The one-line text field: no length limit, its whole text selected whenever
-// the focus comes into it from elsewhere except by a click, and one line only.
+// The one-line text field: no limit on what is typed, pastes up to ten
+// thousand characters, its whole text selected whenever the focus comes into
+// it from elsewhere except by a click, and one line only.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -271,6 +272,49 @@ INSTANTIATE_TEST_SUITE_P(
                                      Pasted{"TrailingLineFeed", QStringLiteral("de \n"), QStringLiteral("de ")},
                                      Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString()})),
     PasteCaseName);
+
+// Pastes fill the field up to ten thousand characters: what would go past is
+// left out, the text after the cursor stays, and a pair of UTF-16 halves is
+// never cut in two.
+struct Filled {
+  const char* name;
+  int length;  // of the text before the paste, all 'x'
+  int cursor;
+  int selected;
+  const char* pasted;
+  const char* kept;
+};
+
+void PrintTo(const Filled& filled, std::ostream* out) { *out << filled.name; }
+
+class PasteLimit : public EditWindow, public testing::WithParamInterface<Filled> {};
+
+TEST_P(PasteLimit, FillsTheFieldUpToTenThousandCharacters) {
+  const Filled& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setText(QString(row.length, QLatin1Char('x')));
+  edit->setFocus();
+  edit->setSelection(row.cursor, row.selected);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+
+  QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
+
+  const QString kept = QString::fromUtf8(row.kept);
+  const QString expected = QString(row.cursor, QLatin1Char('x')) + kept +
+                           QString(row.length - row.cursor - row.selected, QLatin1Char('x'));
+  EXPECT_TRUE(edit->text() == expected) << edit->text().size() << " characters, " << edit->text().right(12).toStdString();
+  EXPECT_EQ(edit->cursorPosition(), row.cursor + kept.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PasteLimit,
+    testing::Values(Filled{"InTheMiddleUpToTheLimit", 9995, 100, 0, "abcdefghij", "abcde"},
+                    Filled{"AtTheEndExactlyToTheLimit", 9990, 9990, 0, "abcdefghij", "abcdefghij"},
+                    Filled{"IntoAFullField", 10000, 10000, 0, "abc", ""},
+                    Filled{"OverASelectionInAFullField", 10000, 50, 3, "abcdef", "abc"},
+                    Filled{"NotHalfAPairOfHalves", 9999, 9999, 0, "\xF0\x9F\x98\x80z", ""},
+                    Filled{"ThePairWhenItFits", 9998, 0, 0, "\xF0\x9F\x98\x80z", "\xF0\x9F\x98\x80"}),
+    [](const testing::TestParamInfo<Filled>& info) { return std::string(info.param.name); });
 
 // A paste is one step to undo: Ctrl+Z or the menu's Undo gives back the text,
 // the selection and the cursor just as they were before it, also right after
