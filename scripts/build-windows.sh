@@ -7,7 +7,8 @@
 # Usage: build-windows.sh [--qt-only] [--tests]
 #   --qt-only  only build (or find) the Qt for Windows and print its folder
 #   --tests    also cross-build the test suites (build-windows/tests/)
-# JOBS=n sets the parallel jobs (default: all cores).
+# JOBS=n sets the parallel jobs (default: all cores); BUILD_DIR=folder builds
+# in another folder than build-windows/ (a second checkout of the work, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,7 +23,7 @@ for arg in "$@"; do
   esac
 done
 jobs=${JOBS:-$(nproc)}
-build=$root/build-windows
+build=$(realpath -m "${BUILD_DIR:-$root/build-windows}")
 mingw=x86_64-w64-mingw32
 
 as_root=()
@@ -146,7 +147,7 @@ for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
   mingw_runtime+=("$(realpath "$path")")
 done
 
-echo "== Vaardigheidstest for Windows (build-windows/)"
+echo "== Vaardigheidstest for Windows ($build)"
 tests_flag=OFF
 [ $with_tests -eq 1 ] && tests_flag=ON
 cmake -S . -B "$build" -G Ninja \
