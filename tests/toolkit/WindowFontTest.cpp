@@ -1,6 +1,8 @@
 // The platform setting the program starts Qt with on Windows: GDI draws the
 // text unless the setting already names an engine or another platform.
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -37,5 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "offscreen:configfile=two-screens.json"},
         EngineRow{"Xcb", "xcb", "xcb"}),
     [](const ::testing::TestParamInfo<EngineRow>& info) { return std::string(info.param.name); });
+
+#ifdef Q_OS_WIN
+// What the start-up left for Qt's windows platform, which the suite was asked
+// for as the program is: GDI, whichever engine this Qt picks by itself.
+TEST(GdiTextEngineAtStart, IsNamedInThePlatformSettingQtStartedWith) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("windows"));
+  const QByteArray setting = qgetenv("QT_QPA_PLATFORM");
+  EXPECT_TRUE(setting.split(':').contains("fontengine=gdi")) << setting.toStdString();
+}
+#endif
 
 }  // namespace

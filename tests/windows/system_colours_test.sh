@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The system's colours under Wine. Each scheme is set as a participant's saved
 # colours (HKCU\Control Panel\Colors) before the real program starts: the
-# window's face, a text area, a text field and a label's caption must show
-# them, pixel for pixel. The prefix gets its colours back at the end.
+# window's face, a text area, a text field, a label's and a button's caption
+# and the shades of the bevels must show them, pixel for pixel. The prefix
+# gets its colours back at the end.
 # (Following a change while the program runs is the toolkit suite's
 # SystemColours test: Wine hands a change made by another process to the
 # program's windows, but not to its GetSysColor.)
@@ -21,7 +22,7 @@ colours='HKCU\Control Panel\Colors'
 # Where Wine keeps the colours changed for this session only (SetSysColors):
 # while it has them they stand before the saved ones.
 session_colours='HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors'
-names=(ButtonFace Window WindowText)
+names=(ButtonFace Window WindowText ButtonText ButtonHilight ButtonShadow ButtonDkShadow)
 
 saved_value() {
   wine reg query "$colours" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
@@ -35,8 +36,13 @@ original_now=$(winprobe colors)
 restore_colours() {
   local status=$? name settings=()
   for name in "${names[@]}"; do
-    [ -n "${original[$name]}" ] && wine reg add "$colours" /v "$name" /d "${original[$name]}" /f >/dev/null 2>&1
-    settings+=("$(sed -n "s/^$name=/$name=/p" <<<"$original_now")")
+    if [ -n "${original[$name]}" ]; then
+      wine reg add "$colours" /v "$name" /d "${original[$name]}" /f >/dev/null 2>&1 || true
+    else
+      wine reg delete "$colours" /v "$name" /f >/dev/null 2>&1 || true
+    fi
+    # The probe sets only the colours it names.
+    grep -q "^$name=" <<<"$original_now" && settings+=("$(grep "^$name=" <<<"$original_now")")
   done
   winprobe set-colors "${settings[@]}" >/dev/null 2>&1 || true
   [ "$had_session_colours" = yes ] || wine reg delete "$session_colours" /f >/dev/null 2>&1 || true
@@ -60,30 +66,49 @@ most_of() {
     sort -t: -k1,1 -rn | head -1 | sed -E 's/.*\(([^)]*)\).*/\1/; s/ //g' | cut -d, -f1-3
 }
 # Each area: name | W H X Y in the client area (the layout's own places)
-# | the colour most of it has | a colour some of it must have, and how many
-# pixels at least.
+# | the system colour most of it has | a system colour some of it must have,
+# and how many pixels at least. The colours are named as the registry names
+# them; the scheme in force gives each its R,G,B (colour_of).
+declare -A colour_of
 check_areas() {
-  local file=$1 screen=$2 face=$3 window=$4 text=$5 row name w h x y most some least
-  shift 5
+  local file=$1 screen=$2 row name w h x y most some least
+  shift 2
   for row in "$@"; do
     IFS='|' read -r name w h x y most some least <<<"$row"
-    most=${most/face/$face} most=${most/window/$window}
-    expect_equal "$screen: colour of $name" "$(most_of "$file" "$w" "$h" "$x" "$y")" "$most"
+    expect_equal "$screen: colour of $name ($most)" "$(most_of "$file" "$w" "$h" "$x" "$y")" "${colour_of[$most]}"
     if [ -n "$some" ]; then
-      some=${some/text/$text}
-      count=$(pixels_of "$file" "$w" "$h" "$x" "$y" "$some")
-      expect_equal "$screen: $name has pixels of exactly $some" "$([ "$count" -ge "$least" ] && echo "yes")" yes
+      count=$(pixels_of "$file" "$w" "$h" "$x" "$y" "${colour_of[$some]}")
+      expect_equal "$screen: $name has pixels of exactly $some (${colour_of[$some]})" \
+        "$([ "$count" -ge "$least" ] && echo "yes")" yes
     fi
   done
 }
+# A sunken border (Memo1 at 0,192 617 x 385; Edit1 at 192,385 217 x 27):
+# above and left the shadow, and inside it the dark shadow; below and right
+# the highlight. A panel's raised bevel (Panel1 at 0,193 617 x 385) is one
+# line: the highlight above and left, the shadow below and right.
 intro_areas=(
-  "the face left of the logo|140|180|4|4|face||"
-  "the text area Memo1|600|360|8|200|window|text|50"
+  "the face left of the logo|140|180|4|4|ButtonFace||"
+  "the text area Memo1|600|360|8|200|Window|WindowText|50"
+  "Memo1's border, outer upper line|600|1|8|192|ButtonShadow||"
+  "Memo1's border, inner upper line|600|1|8|193|ButtonDkShadow||"
+  "Memo1's border, outer left line|1|300|0|200|ButtonShadow||"
+  "Memo1's border, inner left line|1|300|1|200|ButtonDkShadow||"
+  "Memo1's border, outer lower line|600|1|8|576|ButtonHilight||"
+  "Memo1's border, outer right line|1|300|616|200|ButtonHilight||"
+  "the caption of Button5|185|17|220|532|ButtonFace|ButtonText|20"
 )
 check4_areas=(
-  "the panel's face|100|100|10|205|face||"
-  "the caption of Label2|338|25|135|225|face|text|50"
-  "the text field Edit1|200|15|205|391|window||"
+  "the panel's face|100|100|10|205|ButtonFace||"
+  "the caption of Label2|338|25|135|225|ButtonFace|WindowText|50"
+  "the text field Edit1|200|15|205|391|Window||"
+  "Panel1's bevel, upper line|600|1|8|193|ButtonHilight||"
+  "Panel1's bevel, left line|1|300|0|200|ButtonHilight||"
+  "Panel1's bevel, lower line|600|1|8|577|ButtonShadow||"
+  "Panel1's bevel, right line|1|300|616|200|ButtonShadow||"
+  "Edit1's border, outer upper line|200|1|200|385|ButtonShadow||"
+  "Edit1's border, inner upper line|200|1|200|386|ButtonDkShadow||"
+  "Edit1's border, outer lower line|200|1|200|411|ButtonHilight||"
 )
 
 # The participant's saved colours, in force for every program started now.
@@ -91,30 +116,35 @@ set_saved() {
   local name=$1 value=$2
   wine reg add "$colours" /v "$name" /d "${value//,/ }" /f >/dev/null
 }
-# name | ButtonFace | Window | WindowText
+# name | then each colour of names, in that order
 schemes=(
-  "a scheme of its own|90,140,200|250,240,180|150,20,60"
-  "high contrast, white on black|0,0,0|0,0,0|255,255,255"
+  "a scheme of its own|90,140,200|250,240,180|150,20,60|20,110,40|240,200,220|100,90,60|30,40,10"
+  "high contrast, white on black|0,0,0|0,0,0|255,255,255|255,255,0|255,255,255|128,128,128|0,255,255"
 )
 for scheme in "${schemes[@]}"; do
-  IFS='|' read -r scheme_name face window text <<<"$scheme"
+  IFS='|' read -r scheme_name values <<<"$scheme"
+  IFS='|' read -ra scheme_values <<<"$values"
   wine reg delete "$session_colours" /f >/dev/null 2>&1 || true
-  set_saved ButtonFace "$face"
-  set_saved Window "$window"
-  set_saved WindowText "$text"
+  for index in "${!names[@]}"; do
+    name=${names[$index]}
+    colour_of[$name]=${scheme_values[$index]}
+    set_saved "$name" "${colour_of[$name]}"
+  done
   now=$(winprobe colors)
-  expect_equal "$scheme_name: the system's colours once saved" \
-    "$(grep -E '^(ButtonFace|Window|WindowText)=' <<<"$now" | tr '\n' ' ')" \
-    "ButtonFace=$face Window=$window WindowText=$text "
+  for name in "${names[@]}"; do
+    # The probe reads the colours it names; the bevels show the others.
+    reported=$(sed -n "s/^$name=//p" <<<"$now")
+    [ -z "$reported" ] || expect_equal "$scheme_name: $name once saved" "$reported" "${colour_of[$name]}"
+  done
 
   start_windows_program "$program"
   wait_program_window "$title"
   grab_client "$title" "$WINE_TMP/intro.png"
-  check_areas "$WINE_TMP/intro.png" "$scheme_name, intro" "$face" "$window" "$text" "${intro_areas[@]}"
+  check_areas "$WINE_TMP/intro.png" "$scheme_name, intro" "${intro_areas[@]}"
   for keys in Return Return space BackSpace; do xdotool key "$keys"; sleep 0.1; done
   sleep 0.5
   grab_client "$title" "$WINE_TMP/check-4.png"
-  check_areas "$WINE_TMP/check-4.png" "$scheme_name, check 4" "$face" "$window" "$text" "${check4_areas[@]}"
+  check_areas "$WINE_TMP/check-4.png" "$scheme_name, check 4" "${check4_areas[@]}"
   close_and_expect_status "$title" 0
 done
 wine_result
