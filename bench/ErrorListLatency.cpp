@@ -3,10 +3,16 @@
 // the display server, after a run whose answers at check 4 and check 9 are
 // LENGTH characters long (set into the field as a paste would, then Enter).
 //
+// The yardstick, timed the same way in the same process, each run of the
+// program alternating with one of it: a plain Qt window switched by a click
+// from one panel of nine labels to another, as the list has nine rows.
+//
 // Usage: bench_error_list RUNS LENGTH...
-// Prints per length: length=N median_us=N p99_us=N max_us=N
+// Prints per length: length=N median_us=N p99_us=N max_us=N, then the
+// yardstick of those runs: plain length=N median_us=N p99_us=N max_us=N
 #include <QApplication>
 #include <QString>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "BenchClock.h"
-#include "DisplayRoundTrip.h"
+#include "LocalTime.h"
 #include "PaintWatch.h"
+#include "PanelSwitch.h"
 #include "Percentile.h"
 #include "RepeatedText.h"
+#include "SwitchTiming.h"
 #include "TApplication.h"
 #include "WholeRun.h"
 #include "Unit1.h"
@@ -30,9 +37,9 @@ namespace {
   std::exit(1);
 }
 
-double TimeErrorList(PaintWatch& watch, qsizetype length) {
+double TimeErrorList(PaintWatch& watch, const RunClock& clock, qsizetype length) {
   ::Run = TestRun{};
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<TForm1>([&clock] { return clock.Now(); });
   Form1 = form.get();
   watch.Watch(form.get());
   form->ShowAsRequested(StartupShow::Normal);
@@ -57,18 +64,39 @@ double TimeErrorList(PaintWatch& watch, qsizetype length) {
   const AnswerStep& list = steps.back();
   list.Prepare(participant);
   Settle();
-  watch.Watch(list.NextScreen(*form));
-  const BenchClock::time_point start = BenchClock::now();
-  list.Answer(participant);
-  if (!AwaitPaint(watch)) Fail("the error list was not painted");
-  DisplayRoundTrip();
-  const double us = MicrosecondsBetween(start, BenchClock::now());
+  SwitchTime time{};
+  if (!TimeSwitch(watch, list.NextScreen(*form), [&] { list.Answer(participant); }, time))
+    Fail("the error list was not painted");
   if (::Run.ErrorCount != 2) Fail("the run counted " + std::to_string(::Run.ErrorCount) + " errors, not 2");
 
   Form1 = nullptr;
   form.reset();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  return us;
+  return time.total;
+}
+
+// The yardstick's switch, a click as on "Bekijk de fouten": the mouse button
+// pressed before, its release timed.
+double TimePlainSwitch(PaintWatch& watch) {
+  auto window = std::make_unique<PanelSwitchWindow>(9);
+  watch.Watch(window.get());
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) Fail("the yardstick did not become active");
+  if (!AwaitPaint(watch)) Fail("the yardstick was not painted");
+  QTest::mousePress(window.get(), Qt::LeftButton);
+  Settle();
+  SwitchTime time{};
+  if (!TimeSwitch(watch, window->NextPanel(), [&] { QTest::mouseRelease(window.get(), Qt::LeftButton); }, time))
+    Fail("the yardstick did not switch");
+  window.reset();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return time.total;
+}
+
+void PrintFigures(const char* side, qsizetype length, const std::vector<double>& us) {
+  std::printf("%slength=%lld median_us=%.0f p99_us=%.0f max_us=%.0f\n", side, static_cast<long long>(length),
+              Percentile(us, 0.5), Percentile(us, 0.99), Percentile(us, 1.0));
 }
 
 }  // namespace
@@ -78,14 +106,20 @@ int main(int argc, char** argv) {
   const int runs = std::atoi(argv[1]);
   if (runs <= 0) Fail("RUNS must be a positive number");
   TApplication application(argc, argv);
+  const RunClock clock = StartLocalRunClock();
   PaintWatch watch;
   qApp->installEventFilter(&watch);
   for (int i = 2; i < argc; ++i) {
     const qsizetype length = std::atoll(argv[i]);
-    std::vector<double> us;
-    for (int run = 0; run < runs; ++run) us.push_back(TimeErrorList(watch, length));
-    std::printf("length=%lld median_us=%.0f p99_us=%.0f max_us=%.0f\n", static_cast<long long>(length),
-                Percentile(us, 0.5), Percentile(us, 0.99), Percentile(us, 1.0));
+    std::vector<double> program, plain;
+    // Which side goes first alternates too.
+    for (int run = 0; run < runs; ++run) {
+      if (run % 2 == 0) plain.push_back(TimePlainSwitch(watch));
+      program.push_back(TimeErrorList(watch, clock, length));
+      if (run % 2 == 1) plain.push_back(TimePlainSwitch(watch));
+    }
+    PrintFigures("", length, program);
+    PrintFigures("plain ", length, plain);
   }
   return 0;
 }

@@ -2,9 +2,9 @@
 // probe noting each step from main() on.
 #include "BenchClock.h"
 #include "FirstPaintProbe.h"
+#include "LocalTime.h"
 #include "StartupPhase.h"
 #include "TApplication.h"
-#include "Timestamp.h"
 #include "Unit1.h"
 
 namespace {
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   ObserveStartupPhases([](const char* phase) { probe->Mark(phase); });
   TApplication application(argc, argv);
   qApp->installEventFilter(&phases);
-  CurrentLocalTime();
-  TForm1 form;
+  const RunClock clock = StartLocalRunClock();
+  TForm1 form([&clock] { return clock.Now(); });
   Form1 = &form;
   phases.Mark("controls");
   form.ShowAsRequested(ReadStartupShowRequest());

@@ -8,12 +8,14 @@
 #    bench's own with the accessibility bus on it, as on a desktop; and none;
 #  - start-up from main() to the first finished paint, from inside, with its
 #    steps on request; the peak resident set after it;
-#  - the time one answer takes to reach the screen.
+#  - the time one answer takes to reach the screen, and the error list's,
+#    each against a plain Qt window that switches between two panels of as
+#    many labels, alternately in the same process.
 # Everything runs on a private Xvfb server (no window manager) through Qt's
 # xcb platform; the answers are timed once more on the offscreen platform,
 # which has no display server to wait for. The load average is printed at the
-# start and the end: ratios are taken side by side and mean little above a
-# load of about 2.
+# start and the end, and beside the answer and error-list figures: ratios are
+# taken side by side and mean little above a load of about 2.
 #
 #   BENCH_STARTS  fresh processes per side and figure (default 31)
 #   BENCH_RUNS    complete runs for the answer figure (default 200)
@@ -151,13 +153,16 @@ size_b=$(field size <"$work/bare" | sort -u | paste -sd/)
 
 answer_args=("$runs")
 [ "$detail" = 1 ] && answer_args+=(--detail)
+# The load (one-minute average) as each of these figures starts, printed beside it.
 for platform in xcb offscreen; do
+  cut -d' ' -f1 /proc/loadavg >"$work/answers-$platform.load"
   on_platform "$platform" "$bin/bench_answer" "${answer_args[@]}" >"$work/answers-$platform" ||
     { echo "bench: bench_answer failed on $platform" >&2; exit 1; }
 done
 answer_count=$(head -n 1 "$work/answers-xcb" | field answers)
 list_runs=${BENCH_LIST_RUNS:-21}
 for platform in xcb offscreen; do
+  cut -d' ' -f1 /proc/loadavg >"$work/list-$platform.load"
   on_platform "$platform" "$bin/bench_error_list" "$list_runs" 20 10000 1000000 >"$work/list-$platform" ||
     { echo "bench: bench_error_list failed on $platform" >&2; exit 1; }
 done
@@ -173,6 +178,14 @@ startup_ratio=$(ratio "$startup_a" "$startup_b")
 # A quarter of a refresh at most on top of the plain window: nothing a
 # participant can see.
 startup_goal=1.35
+# One answer's p99, and the error list's median after answers of each length,
+# as a ratio to the same figure of the plain window's switch between panels.
+# The program as it stood when these were set came to about 3 at worst (the
+# offscreen platform, a million characters) and 2 on xcb, at a load of 8 to
+# 19: 4 leaves room for a busy machine, and a third more at the worst spot
+# misses it.
+answer_goal=4
+list_goal=4
 memory_ratio=$(ratio "$memory_a" "$memory_b")
 extra() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", (a - b) / 1000 }'; }
 
@@ -199,26 +212,35 @@ printf '  program %s, plain Qt window %s: extra %s, ratio %s\n' "$(ms "$startup_
 echo "Peak resident set (VmHWM after first paint), same starts:"
 printf '  program %s, plain Qt window %s: ratio %s (goal <= 1.2: %s)\n' "$(mib "$memory_a")" "$(mib "$memory_b")" \
   "$memory_ratio" "$(verdict "$memory_ratio" "<=" 1.2)"
-echo "One answer, input event to next screen painted and flushed, $runs complete runs ($answer_count answers) each:"
+echo "One answer, input event to next screen painted and flushed, $runs complete runs ($answer_count answers) each, alternating with as many switches of a plain Qt window between two panels of three labels:"
 for platform in xcb offscreen; do
-  head=$(head -n 1 "$work/answers-$platform")
-  median_us=$(field median_us <<<"$head")
-  p99_us=$(field p99_us <<<"$head")
+  a=$(sed -n 1p "$work/answers-$platform")
+  b=$(sed -n 2p "$work/answers-$platform")
+  r=$(ratio "$(field p99_us <<<"$a")" "$(field p99_us <<<"$b")")
   label="xcb on Xvfb:"
   [ "$platform" = offscreen ] && label="offscreen (no server):"
-  printf '  %-23s median %s, p99 %s (goal p99 < 1.7 ms: %s)\n' "$label" "$(ms2 "$median_us")" "$(ms2 "$p99_us")" \
-    "$(verdict "$p99_us" "<" 1700)"
+  printf '  %-23s median %s, p99 %s; plain window median %s, p99 %s: p99 ratio %s (goal <= %s: %s; load %s)\n' "$label" \
+    "$(ms2 "$(field median_us <<<"$a")")" "$(ms2 "$(field p99_us <<<"$a")")" \
+    "$(ms2 "$(field median_us <<<"$b")")" "$(ms2 "$(field p99_us <<<"$b")")" \
+    "$r" "$answer_goal" "$(verdict "$r" "<=" "$answer_goal")" "$(cat "$work/answers-$platform.load")"
 done
-echo "The error list after answers (check 4 and 9) of a given length, click to painted and flushed, $list_runs runs each:"
+echo "The error list after answers (check 4 and 9) of a given length, click to painted and flushed, $list_runs runs each, alternating with a click that switches a plain Qt window between two panels of nine labels:"
 for platform in xcb offscreen; do
   label="xcb on Xvfb:"
   [ "$platform" = offscreen ] && label="offscreen (no server):"
   cells=()
-  while read -r line; do
-    cells+=("$(field length <<<"$line") characters $(ms2 "$(field median_us <<<"$line")")/$(ms2 "$(field p99_us <<<"$line")")")
-  done <"$work/list-$platform"
-  printf '  %-23s median/p99 %s (goal median <= 1 ms: %s)\n' "$label" "$(IFS=';'; echo "${cells[*]}" | sed 's/;/, /g')" \
-    "$(verdict "$(field median_us <"$work/list-$platform" | sort -n | tail -n 1)" "<=" 1000)"
+  worst=0
+  while read -r a; do
+    length=$(field length <<<"$a")
+    b=$(grep "^plain length=$length " "$work/list-$platform")
+    r=$(ratio "$(field median_us <<<"$a")" "$(field median_us <<<"$b")")
+    worst=$(awk -v r="$r" -v w="$worst" 'BEGIN { print (r > w) ? r : w }')
+    cells+=("$length characters $(ms2 "$(field median_us <<<"$a")")/$(ms2 "$(field p99_us <<<"$a")") against $(ms2 "$(field median_us <<<"$b")")/$(ms2 "$(field p99_us <<<"$b")"): $r")
+  done < <(grep '^length=' "$work/list-$platform")
+  printf '  %-23s median/p99, program against plain window: median ratio\n' "$label"
+  printf '    %s\n' "${cells[@]}"
+  printf '    (goal median ratio <= %s at every length: %s; load %s)\n' "$list_goal" \
+    "$(verdict "$worst" "<=" "$list_goal")" "$(cat "$work/list-$platform.load")"
 done
 [ "$size_a" = 620x579 ] && [ "$size_b" = 620x579 ] || echo "  note: window sizes program $size_a, plain $size_b"
 
@@ -259,7 +281,8 @@ if [ "$detail" = 1 ]; then
     printf '  %-40s %18s %18s\n' "$what" "${cells[0]}" "${cells[1]}"
   done
   for platform in xcb offscreen; do
-    echo "Answers one by one on $platform (us):"
-    tail -n +2 "$work/answers-$platform"
+    echo "Answers one by one on $platform (us), then the plain window's switches:"
+    tail -n +3 "$work/answers-$platform"
+    sed -n 2p "$work/answers-$platform"
   done
 fi

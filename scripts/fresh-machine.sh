@@ -5,8 +5,11 @@
 # COMMAND runs as root. Uncommitted changes are not in the clone.
 #
 # Usage: fresh-machine.sh [--share DIR]... SUITE COMMAND [ARGUMENT...]
+#        fresh-machine.sh --check
 #   SUITE    a Debian release: bookworm, trixie
 #   --share  DIR is also seen inside the root, at the same path
+#   --check  only whether this machine can make one: a mount namespace of
+#            its own (unshare --mount), which some containers do not allow
 #
 # The archive is the one this machine's apt sources name, with SUITE for its
 # release (updates and security included). Kept between runs in
@@ -19,7 +22,7 @@
 # Needs root; as another user it runs itself through sudo.
 set -euo pipefail
 
-usage() { echo "usage: $0 [--share DIR]... SUITE COMMAND [ARGUMENT...]" >&2; exit 2; }
+usage() { echo "usage: $0 [--share DIR]... SUITE COMMAND [ARGUMENT...] | --check" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 checkout=$(cd "$here/.." && pwd)
 readonly marker=etc/vaardigheidstest-fresh-machine
@@ -27,22 +30,27 @@ readonly marker=etc/vaardigheidstest-fresh-machine
 # --- Inside the private mount namespace (the script runs itself there) ------
 if [ "${1:-}" = --inside ]; then
   shift
-  root=$1 suite=$2 qt_cache=$3 shares=$4
-  shift 4
+  root=$1 suite=$2 qt_cache=$3 shares=$4 root_bound=$5
+  shift 5
+  # The root bound onto itself (see below): from here on nothing mounted in
+  # it reaches the machine's own mounts.
+  [ "$root_bound" = no ] || mount --make-rprivate "$root"
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
-  mount --rbind /dev "$root/dev"
+  # Private, as the folders bound below: in a chroot a bound copy of the
+  # machine's shared mounts would pass what is mounted on it back to them.
+  mount --rbind --make-rprivate /dev "$root/dev"
   # A terminal and shared-memory space of its own (Xvfb, Wine, D-Bus).
   mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
   mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
   mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   mkdir -p "$root/var/cache/vaardigheidstest"
-  mount --bind "$qt_cache" "$root/var/cache/vaardigheidstest"
+  mount --bind --make-private "$qt_cache" "$root/var/cache/vaardigheidstest"
   if [ -n "$shares" ]; then
     while IFS= read -r -d '' dir; do
       mkdir -p "$root$dir"
-      mount --bind "$dir" "$root$dir"
+      mount --bind --make-private "$dir" "$root$dir"
     done < <(printf '%s' "$shares" | tr '\n' '\0')
   fi
   status=0
@@ -54,25 +62,43 @@ fi
 
 # --- On the machine ----------------------------------------------------------
 shares=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --share) [ $# -ge 2 ] || usage; shares+="$(cd "$2" && pwd)"$'\n'; shift 2 ;;
-    -*) usage ;;
-    *) break ;;
-  esac
-done
-[ $# -ge 2 ] || usage
-suite=$1
-shift
-case "$suite" in *[!a-z]*|"") echo "fresh-machine: \"$suite\" is no Debian release name" >&2; exit 2 ;; esac
+if [ "${1:-}" = --check ]; then
+  [ $# -eq 1 ] || usage
+else
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --share) [ $# -ge 2 ] || usage; shares+="$(cd "$2" && pwd)"$'\n'; shift 2 ;;
+      -*) usage ;;
+      *) break ;;
+    esac
+  done
+  [ $# -ge 2 ] || usage
+  suite=$1
+  case "$suite" in *[!a-z]*|"") echo "fresh-machine: \"$suite\" is no Debian release name" >&2; exit 2 ;; esac
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "fresh-machine: needs root or sudo" >&2; exit 1; }
   export VAARDIGHEIDSTEST_QT_CACHE=${VAARDIGHEIDSTEST_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vaardigheidstest}
   share_args=()
   while IFS= read -r dir; do [ -z "$dir" ] || share_args+=(--share "$dir"); done <<<"$shares"
-  exec sudo --preserve-env=VAARDIGHEIDSTEST_QT_CACHE,JOBS,TERM "$0" "${share_args[@]}" "$suite" "$@"
+  exec sudo --preserve-env=VAARDIGHEIDSTEST_QT_CACHE,JOBS,TERM "$0" "${share_args[@]}" "$@"
 fi
+
+# The root's mounts live in a mount namespace of their own, made private so
+# that none reaches the machine's. In a chroot, whose / is no mount point,
+# unshare cannot make / private: there the root is bound onto itself and
+# made private inside instead (root_bound).
+if unshare --mount --propagation private true 2>/dev/null; then
+  propagation=private root_bound=no
+elif unshare --mount --propagation unchanged true 2>/dev/null; then
+  propagation=unchanged root_bound=yes
+else
+  echo "fresh-machine: needs a mount namespace of its own (unshare --mount), which this container does not allow: run it on the host or in a container allowed to (docker run --privileged)" >&2
+  exit 1
+fi
+[ "${1:-}" != --check ] || exit 0
+shift
 qt_cache=${VAARDIGHEIDSTEST_QT_CACHE:-/var/cache/vaardigheidstest}
 cache=/var/cache/vaardigheidstest/fresh-machine
 mkdir -p "$qt_cache" "$cache/roots"
@@ -176,6 +202,7 @@ root=$(mktemp -d "$cache/roots/$suite.XXXXXX")
 child=""
 # Every process whose root is ROOT (those started in it), then ROOT itself.
 # Its mounts live in the namespace of the process below and go with it.
+# shellcheck disable=SC2317  # run by clean_up
 in_root() {
   local p
   for p in /proc/[0-9]*; do
@@ -183,18 +210,22 @@ in_root() {
   done
   return 0
 }
+# shellcheck disable=SC2317  # run by the EXIT trap
 clean_up() {
   local status=$? pids
   trap - EXIT INT TERM HUP
   [ -z "$child" ] || kill "$child" 2>/dev/null || true
   for signal in TERM KILL; do
-    pids=$(in_root)
-    [ -z "$pids" ] || kill -s "$signal" $pids 2>/dev/null || true
-    [ -z "$pids" ] || sleep 1
+    mapfile -t pids < <(in_root)
+    [ ${#pids[@]} -eq 0 ] || kill -s "$signal" "${pids[@]}" 2>/dev/null || true
+    [ ${#pids[@]} -eq 0 ] || sleep 1
   done
   [ -z "$child" ] || wait "$child" 2>/dev/null || true
   # The packages apt fetched there, for the next root.
   find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -ln -t "$debs" {} + 2>/dev/null || true
+  if [ "$root_bound" = yes ] && mountpoint -q "$root"; then
+    umount --lazy "$root" || { echo "fresh-machine: cannot unmount $root; left in place" >&2; exit 1; }
+  fi
   rm -rf --one-file-system "$root"
   exit "$status"
 }
@@ -218,8 +249,9 @@ fi
 git clone -q --no-hardlinks "$checkout" "$root/root/vaardigheidstest"
 echo "== fresh-machine: $suite root ready in $(( $(date +%s) - started )) s; running: $*" >&2
 
-unshare --mount --propagation private --fork --kill-child \
-  "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$shares" "$@" &
+[ "$root_bound" = no ] || mount --bind "$root" "$root"
+unshare --mount --propagation "$propagation" --fork --kill-child \
+  "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$shares" "$root_bound" "$@" &
 child=$!
 status=0
 wait "$child" || status=$?

@@ -5,8 +5,11 @@
 #   run            build the program and start it (scripts/run.sh)
 #   package        build the Debian package (scripts/package.sh, install.sh)
 #   windows        build the Windows folder, zip and installer (build-windows.sh)
-#   test           everything scripts/test.sh needs: the above, the tests,
-#                  the package's checks and the Windows tests under Wine
+#   test-linux     the Linux build's test suites (ctest in a build with the
+#                  tests, as README.md's developer section makes one) and the
+#                  package's checks: no Windows build, no Wine
+#   test           everything scripts/test.sh needs: the above, the Linux
+#                  suites, the package's checks and the Windows tests under Wine
 #   smoke          the installed package's smoke test on Xvfb (in the
 #                  throwaway root tests/packaging/round_trip.sh installs into)
 #   fresh-machine  make a fresh Debian root (scripts/fresh-machine.sh)
@@ -20,39 +23,46 @@ run=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-wine qt6-translati
 package=("${run[@]}" dpkg-dev file)
 # Qt for Windows from Debian's own qt6-base source (apt-get source unpacks it
 # with dpkg-source), built with Ninja and MinGW-w64 against Debian's Qt host
-# tools; then the program, the zip, the installer and the MSI package (wixl);
+# tools; then the program, the zip, the installer and the MSI package (wixl,
+# and msitools for what wixl does not write);
 # the window's font from fonts-wine goes with the program.
 windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev
-         qt6-translations-l10n fonts-wine dpkg-dev xz-utils zip nsis wixl)
+         qt6-translations-l10n fonts-wine dpkg-dev xz-utils zip nsis wixl msitools)
 # GoogleTest; the real program on Xvfb (with and without a window manager,
 # other keyboard layouts, other densities set with xrdb, with and without a
 # session bus, the accessibility tree); pictures compared; system calls and
 # memory watched; the package's files, documents and lintian (python3 reads
-# the metainfo and shortcuts); the Windows build under Wine (unzip for the
-# portable zip); the bench; the desktops people run: GNOME's compositor
+# the metainfo); the bench; the desktops people run: GNOME's compositor
 # headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
 # methods with Qt's front ends; a font for the characters Tahoma lacks (the
-# error lines that quote them).
-test=("${package[@]}" "${windows[@]}"
-      libgtest-dev googletest xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
-      mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
-      strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi
-      desktop-file-utils appstream lintian mandoc groff-base
-      libxcb-damage0-dev wine wine64 unzip python3 git)
+# error lines that quote them); git for the package built again from a copy
+# of the sources.
+test_linux=("${package[@]}"
+            libgtest-dev xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
+            mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
+            strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
+            desktop-file-utils appstream lintian mandoc groff-base
+            libxcb-damage0-dev python3 git)
+# The Windows build with its suites (GoogleTest's sources, compiled for it)
+# and its tests under Wine (unzip for the portable zip, python3 reads the
+# shortcuts).
+test=("${test_linux[@]}" "${windows[@]}" googletest wine wine64 unzip)
 smoke=(xvfb xauth x11-utils xdotool imagemagick)
 fresh_machine=(debootstrap debian-archive-keyring git)
 
-[ $# -gt 0 ] || { echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2; }
+usage="usage: $0 run|package|windows|test-linux|test|smoke|fresh-machine..."
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 wanted=()
 for profile in "$@"; do
   case "$profile" in
     run)           wanted+=("${run[@]}") ;;
     package)       wanted+=("${package[@]}") ;;
     windows)       wanted+=("${windows[@]}") ;;
+    test-linux)    wanted+=("${test_linux[@]}") ;;
     test)          wanted+=("${test[@]}") ;;
     smoke)         wanted+=("${smoke[@]}") ;;
     fresh-machine) wanted+=("${fresh_machine[@]}") ;;
-    *) echo "usage: $0 run|package|windows|test|smoke|fresh-machine..." >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 

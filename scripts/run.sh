@@ -3,6 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake -S . -B build -DVAARDIGHEIDSTEST_TESTS=OFF >/dev/null
+# A build/ made before keeps its setting of the tests: turned off, its tests
+# would stay as they are while ctest goes on running them. A new one is made
+# without them, whose packages the run profile leaves out.
+tests=()
+[ -f build/CMakeCache.txt ] || tests=(-DVAARDIGHEIDSTEST_TESTS=OFF)
+cmake -S . -B build "${tests[@]}" >/dev/null
 cmake --build build --parallel "$(nproc)" --target vaardigheidstest
 exec build/vaardigheidstest

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the normal and the sanitizer build and runs every test in both, then
-# the Windows build and its tests under Wine.
+# the Windows build and its tests under Wine. JOBS=n sets the parallel jobs of
+# the builds and of ctest (default: all cores), as for scripts/build-windows.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 # A test skips itself when a tool it needs is missing. Here every tool is
 # installed above, so such a skip means the list of packages lacks one.
 no_skip_for_missing_tools() {

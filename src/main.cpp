@@ -4,8 +4,8 @@
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
-  CurrentLocalTime();  // the clock's wall-time origin: read once, at start-up
-  TForm1 form;
+  const RunClock clock = StartLocalRunClock();
+  TForm1 form([&clock] { return clock.Now(); });
   Form1 = &form;
   form.ShowAsRequested(ReadStartupShowRequest());
   return application.Run();

@@ -45,14 +45,16 @@ void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option,
   painter.restore();
 
   if (!(option.state & QStyle::State_HasFocus)) return;
-  // Qt's frame round its own centred text, moved with the caption.
-  const QRect qtText = style->itemTextRect(option.fontMetrics, contents,
-                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, enabled, option.text);
+  // The frame has the columns of Qt's own round the caption, and the rows the
+  // classic controls give it: the caption's text height, from the row above
+  // its top, cut off at the control's edges. Qt's rows come from its own text
+  // height, which differs between platforms.
   QStyleOptionFocusRect frame;
   frame.QStyleOption::operator=(option);
-  frame.rect = style->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option,
-                                     &control)
-                   .translated(0, top - qtText.top())
-                   .intersected(option.rect);
+  QRect rows =
+      style->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option, &control);
+  rows.setTop(top - 1);
+  rows.setHeight(TextHeight(font));
+  frame.rect = rows.intersected(option.rect);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }

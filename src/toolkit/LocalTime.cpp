@@ -17,7 +17,4 @@ Timestamp ReadLocalWallClock() {
 
 }  // namespace
 
-Timestamp CurrentLocalTime() {
-  static const RunClock clock(ReadLocalWallClock, RunClockNow);
-  return clock.Now();
-}
+RunClock StartLocalRunClock() { return RunClock(ReadLocalWallClock, RunClockNow); }

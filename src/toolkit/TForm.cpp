@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QExposeEvent>
 #include <QIcon>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Accessible.h"
 #include "DesktopSession.h"
 #include "FrameExtents.h"
 #include "TControl.h"
@@ -22,6 +24,7 @@ TForm::TForm() {
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
+  InstallAccessibleControls();
   // Before the platform window exists: X11 takes the taskbar class from the
   // application's name as it makes the window.
   SetTaskbarEntry(*this);
@@ -164,6 +167,14 @@ void TForm::CentreOnDesktop() {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  // A screen shown by a handler (not the whole window coming back) is told to
+  // a screen reader.
+  if (event->type() == QEvent::Show && !event->spontaneous() && activatedOnce_ && watched->isWidgetType() &&
+      watched->parent() == this) {
+    auto* screen = static_cast<QWidget*>(watched);
+    if (IsScreen(*screen)) AnnounceShownScreen(*this, *screen);
+    return false;
+  }
   if (watched == windowHandle() && event->type() == QEvent::Expose && !activatedOnce_) {
     // Where the window is activated only once it has shown a frame, waiting
     // would wait for ever: the screen is arranged now, and then painted.
@@ -178,6 +189,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::ChildAdded)
+    if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) child->installEventFilter(this);
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) Activated();
   return handled;

@@ -100,6 +100,37 @@ const ControlRow kLayout[] = {
 // One row for each control member of the window.
 static_assert(std::size(kLayout) == 59);
 
+// The screens are named by what they ask, the fields by the label that asks
+// for them. Labels, buttons, check boxes and radio buttons are named by their
+// own captions.
+// clang-format off
+const AccessibleRow kAccessibleTexts[] = {
+  // control       name                                       labelled by  described by
+  {"Image1",       "Logo: een beeldscherm met een vinkje, een toetsenbord en een muis, "
+                   "met de woorden Vaardigheidstest en Computercursus", "", ""},
+  {"Memo1",        "Uitleg bij de test",                      "",          ""},
+  {"Memo2",        "Druk nu op de Entertoets",                "",          ""},
+  {"Memo3",        "Druk op de spatiebalk.",                  "",          ""},
+  {"Memo4",        "Druk op de Backspacetoets.",              "",          ""},
+  {"Panel1",       "Typ in onderstaand vakje het woord",      "",          "Label3 Label4"},
+  {"Edit1",        "",                                        "Label2",    "Label3"},
+  {"Panel2",       "Typ nu de woorden",                       "",          "Label6 Label8"},
+  {"Edit2",        "",                                        "Label5",    "Label6"},
+  {"Panel3",       "Typ nu in het bovenste vakje het woord",  "",          "Label9 Label10"},
+  {"Edit3",        "",                                        "Label7",    "Label9"},
+  {"Edit4",        "Onderste vakje",                          "",          "Label9"},
+  {"Panel4",       "Maak de juiste keus: Een mus is een ?",   "",          ""},
+  {"Panel5",       "Corrigeer de onderstaande keuzevakjes, door ze aan te vinken of juist uit te vinken.", "", ""},
+  {"Panel6",       "Het eindresultaat:",                      "",          "Label15 Label1 Label16 Label17"},
+  {"Panel7",       "Haal de fouten uit deze zin",             "",          "Label19"},
+  {"Edit5",        "",                                        "Label18",   "Label19"},
+  {"Panel8",       "Overzicht van de fouten",                 "",          "Label20 Label21 Label22 Label23 Label24 "
+                                                                           "Label25 Label26 Label27 Label28"},
+};
+// clang-format on
+
 }  // namespace
 
 std::span<const ControlRow> Layout() { return kLayout; }
+
+std::span<const AccessibleRow> AccessibleTexts() { return kAccessibleTexts; }

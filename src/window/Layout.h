@@ -26,6 +26,18 @@ struct ControlRow {
 
 std::span<const ControlRow> Layout();
 
+// What a screen reader is told of a control besides what it shows: its name
+// where no label asks for it, the label that asks for it (which names it),
+// and the labels that say more about it (names separated by spaces).
+struct AccessibleRow {
+  std::string_view Control;
+  std::string_view Name;
+  std::string_view LabelledBy;
+  std::string_view DescribedBy;
+};
+
+std::span<const AccessibleRow> AccessibleTexts();
+
 // The window itself.
 inline constexpr std::string_view kWindowCaption = "Vaardigheidstest";
 inline constexpr int kClientWidth = 620;

@@ -1,9 +1,13 @@
 #include "Unit1.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Accessible.h"
 #include "Layout.h"
 
 TForm1* Form1 = nullptr;
@@ -38,9 +42,28 @@ void Fill(TCheckBox& box, const ControlRow& row) {
   box.SetChecked(row.Checked);
 }
 
+// What the accessibility rows tell a screen reader of each control.
+void DescribeForScreenReaders(const std::map<std::string_view, QWidget*>& byName) {
+  const auto labels = [&byName](std::string_view names) {
+    std::vector<QLabel*> found;
+    for (std::size_t start = 0; start < names.size();) {
+      const std::size_t end = std::min(names.find(' ', start), names.size());
+      if (end > start) found.push_back(qobject_cast<QLabel*>(byName.at(names.substr(start, end - start))));
+      start = end + 1;
+    }
+    return found;
+  };
+  for (const AccessibleRow& row : AccessibleTexts()) {
+    QWidget& control = *byName.at(row.Control);
+    if (!row.Name.empty()) control.setAccessibleName(FromUtf8(row.Name));
+    for (QLabel* asking : labels(row.LabelledBy)) SetAskingLabel(control, *asking);
+    if (!row.DescribedBy.empty()) SetDescribingLabels(control, labels(row.DescribedBy));
+  }
+}
+
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(std::function<Timestamp()> clock) : Clock(std::move(clock)) {
   SetDesignFont(PixelDensity::kDesignFontPixels);
   SetCaption(std::string(kWindowCaption));
   SetIcon({QStringLiteral(":/icon-16.png"), QStringLiteral(":/icon-32.png"), QStringLiteral(":/icon-48.png")});
@@ -91,6 +114,7 @@ void TForm1::CreateControls() {
         },
         row.Field);
   }
+  DescribeForScreenReaders(byName);
 }
 
 void TForm1::OnActivate() {

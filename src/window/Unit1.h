@@ -8,13 +8,13 @@
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TForm.h"
-#include "LocalTime.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
 #include "TestRun.h"
+#include "Timestamp.h"
 
 // The program's one window. Its controls come from the layout table; the
 // screens of the test are groups of them, switched by hiding and showing.
@@ -22,7 +22,7 @@ class TForm1 : public TForm {
   Q_OBJECT
 
  public:
-  TForm1();
+  explicit TForm1(std::function<Timestamp()> clock);
 
   TImage* Image1 = nullptr;
   TMemo* Memo1 = nullptr;
@@ -87,8 +87,9 @@ class TForm1 : public TForm {
   // The rows of the error list, one for each check in order.
   std::array<TLabel*, 9> ErrorRows() const;
 
-  // Where the run's start and end times come from.
-  std::function<Timestamp()> Clock = CurrentLocalTime;
+  // Where the run's start and end times come from: the clock the window was
+  // made with.
+  const std::function<Timestamp()> Clock;
 
   // The window's first activation: the intro screen.
   void OnActivate();

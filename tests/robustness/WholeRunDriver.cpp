@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "LocalTime.h"
 #include "Participant.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -124,7 +125,8 @@ bool TakeWholeRun(TForm1& form) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
-  TForm1 form;
+  const RunClock clock = StartLocalRunClock();
+  TForm1 form([&clock] { return clock.Now(); });
   Form1 = &form;
   bool ranWhole = false;
   QTimer::singleShot(0, &form, [&] {

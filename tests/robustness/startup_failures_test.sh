@@ -50,7 +50,7 @@ expect_one_line_and_status_1() {
   expect_equal "last line on standard error matches \"$pattern\"" \
     "$(tail -n 1 <<<"$ERRORS" | grep -c -E "$pattern" || true)" 1
   expect_equal "Qt's advice to reinstall" "$(grep -c 'Reinstalling' <<<"$ERRORS" || true)" 0
-  [ "$SMOKE_FAILURES" -eq 0 ] || echo "--- standard error:
+  [ "$CHECK_FAILURES" -eq 0 ] || echo "--- standard error:
 $ERRORS
 ---" >&2
 }

@@ -188,7 +188,7 @@ stored=$(unallowed_calls)
 if [ -n "$stored" ]; then
   echo "FAIL: calls that store something or reach the network:" >&2
   echo "$stored" >&2
-  SMOKE_FAILURES=$((SMOKE_FAILURES + 1))
+  CHECK_FAILURES=$((CHECK_FAILURES + 1))
 else
   echo "ok: $(cat "$trace".* | wc -l) traced calls, none stores anything or reaches the network"
 fi

@@ -9,7 +9,11 @@
 # desktop puts it, $XDG_RUNTIME_DIR/bus, and the program is started without
 # DBUS_SESSION_BUS_ADDRESS: it must find the bus there.
 #
-# usage: accessibility_test.sh [--bus-at-standard-place] PROGRAM PROBE
+# With --screens the keys lead through all twelve screens, and on each what a
+# screen reader is told and reads (roles, names, descriptions, relations, the
+# events on the way) must be that screen's rows in accessible_screens.txt.
+#
+# usage: accessibility_test.sh [--bus-at-standard-place | --screens] PROGRAM PROBE
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,19 +21,22 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb_lib.sh"
 
 bus_at_standard_place=no
-if [ "${1:-}" = --bus-at-standard-place ]; then
-  bus_at_standard_place=yes
-  shift
-fi
-[ $# -eq 2 ] || { echo "usage: $0 [--bus-at-standard-place] PROGRAM PROBE" >&2; exit 2; }
+screens=no
+case ${1:-} in
+  --bus-at-standard-place) bus_at_standard_place=yes; shift ;;
+  --screens) screens=yes; shift ;;
+esac
+[ $# -eq 2 ] || { echo "usage: $0 [--bus-at-standard-place | --screens] PROGRAM PROBE" >&2; exit 2; }
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in dbus-run-session dbus-daemon dbus-send "$launcher"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
+[ "$screens" = no ] || command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed" >&2; exit 77; }
 if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
   options=()
   [ "$bus_at_standard_place" = no ] || options=(--bus-at-standard-place)
+  [ "$screens" = no ] || options=(--screens)
   VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "${options[@]}" "$@"
 fi
 program=$1
@@ -58,12 +65,30 @@ if [ "$bus_at_standard_place" = yes ]; then
 fi
 start_program "$program"
 wait_window "Vaardigheidstest"
-read_out=$(/usr/bin/python3 "$here/read_accessible.py" "Vaardigheidstest" 20) ||
-  smoke_fail "AT-SPI did not reach the window: $read_out
+if [ "$screens" = yes ]; then
+  # The keys that lead from one screen to the next (as close_on_each_screen.sh).
+  names=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 check-9 result error-list)
+  steps=("key Return" "key a" "key space" "key BackSpace" "type x;key Return" "key Return" "key Return"
+         "key Return" "key shift+Tab;key Return" "key Tab;key Return" "key Tab;key Return")
+  read_out=$(/usr/bin/python3 "$here/read_accessible.py" --screens "Vaardigheidstest" 20 "${steps[@]}") ||
+    smoke_fail "AT-SPI did not reach the window: $read_out
 $(program_output)"
-expect_equal "window read through AT-SPI" "$(sed -n 's/^window=//p' <<<"$read_out")" "Vaardigheidstest"
-expect_equal "push buttons shown, read through AT-SPI" "$(sed -n 's/^push button=//p' <<<"$read_out")" \
-  "Klik hier om te starten"
+  # The rows of screen N: from its "screen N" line to the next screen's.
+  rows_of() {
+    grep -v '^#' | awk -v screen="screen $1" '/^screen / { on = ($0 == screen) } on && NF'
+  }
+  for index in "${!names[@]}"; do
+    expect_equal "what a screen reader reads on screen ${names[$index]}" "$(rows_of "$index" <<<"$read_out")" \
+      "$(rows_of "$index" <"$here/accessible_screens.txt")"
+  done
+else
+  read_out=$(/usr/bin/python3 "$here/read_accessible.py" "Vaardigheidstest" 20) ||
+    smoke_fail "AT-SPI did not reach the window: $read_out
+$(program_output)"
+  expect_equal "window read through AT-SPI" "$(sed -n 's/^window=//p' <<<"$read_out")" "Vaardigheidstest"
+  expect_equal "push buttons shown, read through AT-SPI" "$(sed -n 's/^push button=//p' <<<"$read_out")" \
+    "Klik hier om te starten"
+fi
 close_window_and_expect_status "$WINDOW_ID" 0 5
 _stop_child "$LAUNCHER_PID"
 _stop_child "$BUS_PID"

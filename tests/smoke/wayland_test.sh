@@ -269,8 +269,8 @@ fi
 expect_equal "screen after Enter, read through AT-SPI" "$(read_screen "$check_1_screen" 10)" "$check_1_screen"
 _running "$PROGRAM_PID" || { _reap_program; smoke_fail "the program ended with status $PROGRAM_STATUS
 $(program_output)"; }
-if [ "$SMOKE_FAILURES" -ne 0 ] && [ "$mode" = xwayland ]; then program_output >&2; fi
-if [ "$SMOKE_FAILURES" -ne 0 ] && [ "$mode" = native ]; then
+if [ "$CHECK_FAILURES" -ne 0 ] && [ "$mode" = xwayland ]; then program_output >&2; fi
+if [ "$CHECK_FAILURES" -ne 0 ] && [ "$mode" = native ]; then
   echo "--- the program's last requests to the compositor:" >&2
   grep -- '->' "$PROGRAM_LOG" | tail -n 40 >&2 || true
 fi

@@ -13,8 +13,10 @@
 #   close_window_and_expect_status ID STATUS [SECONDS]
 #                                closes it as a window manager's close button
 #                                does and checks that the program ends with STATUS
-#   expect_equal WHAT ACTUAL EXPECTED   records a failed check; smoke_result
-#                                       reports them and ends the script
+#   expect_equal WHAT ACTUAL EXPECTED, check_failed WHAT
+#                                record a failed check (CHECK_FAILURES);
+#                                smoke_result reports them and ends the
+#                                script (../support/checks.sh)
 #   differing A B / same_screen A B  pixels two pictures differ by / "same"
 #                                where at most a blinking text cursor differs
 #   start_accessibility_bus RUNTIME_DIR  the accessibility bus on the session bus,
@@ -24,9 +26,10 @@
 # cannot go on.
 
 SMOKE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/checks.sh
+source "$SMOKE_LIB_DIR/../support/checks.sh"
 SMOKE_PROBE=""
 SMOKE_TMP=""
-SMOKE_FAILURES=0
 XVFB_PID=""
 PROGRAM_PID=""
 WM_PID=""
@@ -90,6 +93,7 @@ _running() {
 # Starts Xvfb on the first free display from a random point above 90. Two
 # tests that pick the same number at once are told apart by the server's own
 # lock file, which holds the pid of the server that won.
+# shellcheck disable=SC2120  # most tests take the default size
 start_xvfb() {
   local size=${1:-1280x1024}
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
@@ -265,22 +269,8 @@ press() {
   done
 }
 
-expect_equal() {
-  local what=$1 actual=$2 expected=$3
-  if [ "$actual" = "$expected" ]; then
-    echo "ok: $what: $actual"
-  else
-    echo "FAIL: $what: got \"$actual\", expected \"$expected\"" >&2
-    SMOKE_FAILURES=$((SMOKE_FAILURES + 1))
-  fi
-}
-
 smoke_result() {
-  if [ "$SMOKE_FAILURES" -ne 0 ]; then
-    echo "FAIL: $SMOKE_FAILURES check(s) failed" >&2
-    exit 1
-  fi
-  echo "PASS"
+  checks_result
 }
 
 close_window_and_expect_status() {

@@ -1,4 +1,5 @@
 #include "Timestamp.h"
+#include "RunClock.h"
 #include "TestRun.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,25 @@
 // What the controls tell assistive technology: captions as names, texts as
-// values, check states.
+// values, check states; the window a frame, a panel a group read in the order
+// it is seen, the label that asks for a field, the screen just shown.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleTextInterface>
+#include <QTest>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Accessible.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
+#include "TPanel.h"
 #include "TRadioButton.h"
 #include "WindowDriving.h"
 
@@ -85,6 +93,92 @@ TEST_F(AccessibleWindow, CheckBoxAndRadioButtonExposeTheirCheckedState) {
   }
   EXPECT_EQ(Accessible(checkBox)->text(QAccessible::Name), QStringLiteral("Dit vakje moet aangevinkt zijn"));
   EXPECT_EQ(Accessible(radio)->text(QAccessible::Name), QStringLiteral("Vogel"));
+}
+
+TEST_F(AccessibleWindow, WindowIsAFrameThePanelAGroupAndTheLogoAPicture) {
+  auto* panel = new TPanel(&form);
+  auto* image = new TImage(&form);
+  image->setAccessibleName(QStringLiteral("Logo"));
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  ASSERT_NE(Accessible(&form), nullptr);
+  EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
+  EXPECT_EQ(Accessible(&form)->text(QAccessible::Name), QStringLiteral("Vaardigheidstest"));
+  ASSERT_NE(Accessible(panel), nullptr);
+  EXPECT_EQ(Accessible(panel)->role(), QAccessible::Grouping);
+  ASSERT_NE(Accessible(image), nullptr);
+  EXPECT_EQ(Accessible(image)->role(), QAccessible::Graphic);
+  EXPECT_EQ(Accessible(image)->text(QAccessible::Name), QStringLiteral("Logo"));
+}
+
+TEST_F(AccessibleWindow, AskingLabelNamesTheFieldLabelsItAndMovesNoFocus) {
+  auto* label = new TLabel(&form);
+  label->SetCaption("Typ nu de woorden");
+  auto* edit = new TEdit(&form);
+  edit->move(0, 50);
+  auto* button = new TButton(&form);
+  button->move(0, 100);
+  SetAskingLabel(*edit, *label);
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  ASSERT_NE(Accessible(edit), nullptr);
+  EXPECT_EQ(Accessible(edit)->text(QAccessible::Name), QStringLiteral("Typ nu de woorden"));
+  const auto labels = Accessible(edit)->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->object(), label);
+  const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first->object(), edit);
+  // The caption has no "&": Alt and its first letter take the focus nowhere.
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(form.ActiveControl(), button);
+}
+
+TEST_F(AccessibleWindow, PanelReadsTopToBottomAndLeftToRight) {
+  auto* panel = new TPanel(&form);
+  panel->setGeometry(0, 0, 400, 300);
+  std::vector<TLabel*> made;
+  for (const auto& [caption, place] : {std::pair{"Het eindresultaat:", QPoint(88, 56)},
+                                       std::pair{"Het aantal fouten bedraagt:  ", QPoint(88, 107)},
+                                       std::pair{"De test is gedaan in:", QPoint(88, 159)},
+                                       std::pair{"0", QPoint(298, 107)}}) {
+    auto* label = new TLabel(panel);
+    label->SetCaption(caption);
+    label->move(place);
+    made.push_back(label);
+  }
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  QAccessibleInterface* group = Accessible(panel);
+  ASSERT_NE(group, nullptr);
+  QStringList read;
+  for (int index = 0; index < group->childCount(); ++index) read << group->child(index)->text(QAccessible::Name);
+  EXPECT_EQ(read, (QStringList{QStringLiteral("Het eindresultaat:"), QStringLiteral("Het aantal fouten bedraagt:  "),
+                               QStringLiteral("0"), QStringLiteral("De test is gedaan in:")}));
+  EXPECT_EQ(group->indexOfChild(Accessible(made[3])), 2);
+}
+
+// What the window tells of a screen when it is shown (the events themselves
+// reach only a screen reader: the smoke test reads them through AT-SPI).
+TEST_F(AccessibleWindow, WindowIsDescribedByItsShownScreenAsItReadsNow) {
+  auto* panel = new TPanel(&form);
+  panel->setAccessibleName(QStringLiteral("Het eindresultaat:"));
+  auto* caption = new TLabel(panel);
+  caption->SetCaption("Het aantal fouten bedraagt:  ");
+  auto* count = new TLabel(panel);
+  count->move(200, 0);
+  auto* empty = new TLabel(panel);
+  empty->move(0, 40);
+  SetDescribingLabels(*panel, {caption, count, empty});
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  panel->hide();
+  count->SetCaption("3");
+  panel->show();
+
+  EXPECT_EQ(Accessible(panel)->text(QAccessible::Description), QStringLiteral("Het aantal fouten bedraagt:  \n3"));
+  EXPECT_EQ(Accessible(&form)->text(QAccessible::Description),
+            QStringLiteral("Het eindresultaat:\nHet aantal fouten bedraagt:  \n3"));
 }
 
 }  // namespace

@@ -13,38 +13,25 @@
 #include <vector>
 
 #include "EventCounter.h"
+#include "FormFixture.h"
 #include "MakeControl.h"
 #include "TButton.h"
 #include "TEdit.h"
-#include "TForm.h"
 #include "TMemo.h"
-#include "WindowDriving.h"
 
 namespace {
 
-class ButtonWindow : public testing::Test {
+class ButtonWindow : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(400, 300);
-    button = Make<TButton>(&form, 0, 10, 10, 193, 25);
+  ButtonWindow() : FormFixture(400, 300) {
     button->SetCaption("Klik hier om te starten");
     button->OnClick = [this] { ++clicks; };
-    memo = Make<TMemo>(&form, 1, 10, 50, 300, 80);
     memo->OnKeyPress = [this](std::uint8_t& key) { memoCodes.push_back(key); };
-    edit = Make<TEdit>(&form, 2, 10, 150, 300, 27);
   }
 
-  void ShowWithFocusOnButton() {
-    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
-    button->setFocus();
-  }
-
-  QWindow* Window() const { return form.windowHandle(); }
-
-  TForm form;
-  TButton* button = nullptr;
-  TMemo* memo = nullptr;
-  TEdit* edit = nullptr;
+  TButton* button = Make<TButton>(&form, 0, 10, 10, 193, 25);
+  TMemo* memo = Make<TMemo>(&form, 1, 10, 50, 300, 80);
+  TEdit* edit = Make<TEdit>(&form, 2, 10, 150, 300, 27);
   int clicks = 0;
   std::vector<int> memoCodes;
 };
@@ -62,7 +49,7 @@ class EnterOnButton : public ButtonWindow, public testing::WithParamInterface<En
 
 TEST_P(EnterOnButton, ClicksAsTheKeyGoesDownOnlyWithoutShiftCtrlOrAlt) {
   const EnterKey& enter = GetParam();
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
 
   QTest::keyPress(Window(), enter.key, enter.modifiers);
   EXPECT_EQ(clicks, enter.clicks ? 1 : 0);
@@ -82,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EnterKey>& info) { return std::string(info.param.id); });
 
 TEST_F(ButtonWindow, EveryRepeatOfAHeldEnterClicksAgain) {
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
 
   PressHeldKey(Qt::Key_Return, false, Qt::NoModifier, QStringLiteral("\r"));
   EXPECT_EQ(clicks, 1);
@@ -100,7 +87,7 @@ TEST_F(ButtonWindow, EnterThatClicksProducesNoCharacterForAnyControl) {
     ++clicks;
     memo->setFocus();
   };
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
 
   PressHeldKey(Qt::Key_Return, false, Qt::NoModifier, QStringLiteral("\r"));
   EXPECT_EQ(clicks, 1);
@@ -114,7 +101,7 @@ TEST_F(ButtonWindow, EnterThatClicksProducesNoCharacterForAnyControl) {
 }
 
 TEST_F(ButtonWindow, SpaceClicksWhenReleased) {
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
 
   QTest::keyPress(Window(), Qt::Key_Space);
   EXPECT_EQ(clicks, 0);
@@ -123,7 +110,7 @@ TEST_F(ButtonWindow, SpaceClicksWhenReleased) {
 }
 
 TEST_F(ButtonWindow, EscapeClicksNothing) {
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
 
   QTest::keyClick(Window(), Qt::Key_Escape);
   EXPECT_EQ(clicks, 0);
@@ -164,7 +151,7 @@ TEST_F(ButtonWindow, FocusedButtonWearsTheDefaultButtonOutline) {
 TEST_F(ButtonWindow, NoButtonIsDefaultSoEnterElsewhereClicksNone) {
   auto* second = Make<TButton>(&form, 3, 250, 10, 75, 25);
   second->OnClick = [this] { ++clicks; };
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
   QTest::keyClick(Window(), Qt::Key_Tab);
   QTest::keyClick(Window(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), edit);
@@ -186,7 +173,7 @@ namespace {
 // button is painted (it mostly switches screens, so that picture would only be
 // painted over), and a button that stays shown is painted released after it.
 TEST_F(ButtonWindow, TheHandlerRunsBeforeTheReleasedButtonIsPaintedWhichFollows) {
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOnButton());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(button));
   EventCounter count(QEvent::Paint);
   button->installEventFilter(&count);
   int paintsBeforeHandler = -1;

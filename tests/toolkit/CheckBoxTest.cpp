@@ -4,24 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "FormFixture.h"
+#include "IndicatorPicture.h"
 #include "MakeControl.h"
 #include "TCheckBox.h"
-#include "TForm.h"
-#include "WindowDriving.h"
 
 namespace {
 
-class CheckBoxWindow : public testing::Test {
+class CheckBoxWindow : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(400, 200);
-    checkBox = Make<TCheckBox>(&form, 0, 10, 10, 261, 20);
+  CheckBoxWindow() : FormFixture(400, 200) {
     checkBox->SetCaption("Dit vakje moet aangevinkt zijn");
     TControl::SetFontPixels(*checkBox, 16);
   }
 
-  TForm form;
-  TCheckBox* checkBox = nullptr;
+  TCheckBox* checkBox = Make<TCheckBox>(&form, 0, 10, 10, 261, 20);
 };
 
 // The box is wider than its caption: a click right of the text is on it too.
@@ -52,6 +49,19 @@ TEST_F(CheckBoxWindow, SpaceTogglesItBetweenTwoStatesOnly) {
     SCOPED_TRACE(expected);
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
     EXPECT_EQ(checkBox->checkState(), expected);
+  }
+}
+
+// The classic check box, focused and not: a box of 13 × 13 pixels at the left
+// edge, centred in the control's 20 rows with the odd row below, ticked when
+// checked. The focused one wears one dotted frame, round the caption's text
+// height of 19 rows (rows 0 to 18), clear of the box.
+TEST_F(CheckBoxWindow, ShowsABoxAndOneFocusFrameRoundTheCaption) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "not checked");
+    const Pictures pictures = TabbedToAndAway(form, *checkBox, [&] { checkBox->setChecked(checked); });
+    ExpectIndicatorAndOneFocusFrame(*checkBox, pictures, Indicator{QRect(0, 3, 13, 13), false, checked}, 0, 18);
   }
 }
 

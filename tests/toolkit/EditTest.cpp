@@ -204,11 +204,13 @@ TEST_F(EditWindow, ReactivationWithTheFocusInTheFieldKeepsSelectionAndCursor) {
 }
 
 // Text with a line break pasted or dropped into the field: the field keeps
-// what comes before the first break, as the classic one-line field does.
+// what comes before the first break, as the classic one-line field does. A
+// paste over the selected text replaces it, even with nothing before the break.
 struct Pasted {
   const char* name;
   QString text;
   QString kept;
+  bool overTheSelection = false;  // "Haal " selected, not just the cursor after it
 };
 
 void PrintTo(const Pasted& pasted, std::ostream* out) { *out << pasted.name; }
@@ -253,11 +255,16 @@ TEST_P(OneLinePaste, KeepsTheTextBeforeTheFirstLineBreak) {
   edit->setText(QStringLiteral("Haal "));
   QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
   ASSERT_EQ(edit->cursorPosition(), 5);
+  if (pasted.overTheSelection) {
+    QTest::keyClick(Window(), Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_EQ(edit->selectedText(), QStringLiteral("Haal "));
+  }
 
   ASSERT_NO_FATAL_FAILURE(Paste(way, pasted.text));
 
-  EXPECT_EQ(edit->text(), QStringLiteral("Haal ") + pasted.kept);
-  EXPECT_EQ(edit->cursorPosition(), 5 + pasted.kept.size());
+  const QString left = pasted.overTheSelection ? QString() : QStringLiteral("Haal ");
+  EXPECT_EQ(edit->text(), left + pasted.kept);
+  EXPECT_EQ(edit->cursorPosition(), left.size() + pasted.kept.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,6 +279,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      Pasted{"TrailingLineFeed", QStringLiteral("de \n"), QStringLiteral("de ")},
                                      Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString()})),
     PasteCaseName);
+// A drop goes in where it is dropped, whatever is selected, so only the pastes.
+INSTANTIATE_TEST_SUITE_P(
+    OverTheSelection, OneLinePaste,
+    testing::Combine(testing::Values(PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu),
+                     testing::Values(Pasted{"LineFeed", QStringLiteral("de fouten\nuit"), QStringLiteral("de fouten"),
+                                            true},
+                                     Pasted{"BreakFirst", QStringLiteral("\nde fouten"), QString(), true})),
+    PasteCaseName);
+
+// The middle button pastes the first line of the X selection where it is
+// clicked, not the clipboard. Only a real X display has a selection: the
+// suite on Xvfb runs this, toolkit.xcb.activation.
+class XSelectionPaste : public EditWindow {};
+
+TEST_F(XSelectionPaste, MiddleClickPastesTheSelectionsFirstLineNotTheClipboards) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no X selection";
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  edit->setText(QStringLiteral("Haal "));
+  clipboard->setText(QStringLiteral("het klembord\nuit"), QClipboard::Clipboard);
+  clipboard->setText(QStringLiteral("de fouten\nuit"), QClipboard::Selection);
+
+  QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+
+  EXPECT_EQ(edit->text(), QStringLiteral("Haal de fouten"));
+}
 
 // Pastes fill the field up to ten thousand characters: what would go past is
 // left out, the text after the cursor stays, and a pair of UTF-16 halves is

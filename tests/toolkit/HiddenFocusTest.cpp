@@ -9,27 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "FormFixture.h"
 #include "MakeControl.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
-#include "TForm.h"
 #include "TMemo.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
-#include "WindowDriving.h"
 
 namespace {
 
 // A screen of every kind of control on a panel, and a second screen beside it
 // that stays shown: a memo, a field, a button, a check box and a chosen radio
 // button, all with handlers that notice any key or click.
-class TwoScreens : public testing::Test {
+class TwoScreens : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(620, 420);
-    hidden = Make<TPanel>(&form, 0, 0, 0, 300, 420);
-    shown = Make<TPanel>(&form, 1, 310, 0, 300, 420);
+  TwoScreens() : FormFixture(620, 420) {
     for (TPanel* panel : {hidden, shown}) {
       Screen& screen = panel == hidden ? first : second;
       screen.memo = Make<TMemo>(panel, 0, 10, 10, 200, 80);
@@ -68,9 +64,8 @@ class TwoScreens : public testing::Test {
             screen.other->Checked()};
   }
 
-  TForm form;
-  TPanel* hidden = nullptr;
-  TPanel* shown = nullptr;
+  TPanel* hidden = Make<TPanel>(&form, 0, 0, 0, 300, 420);
+  TPanel* shown = Make<TPanel>(&form, 1, 310, 0, 300, 420);
   Screen first, second;
   int keyPresses = 0;
   int clicks = 0;

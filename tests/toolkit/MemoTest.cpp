@@ -12,32 +12,22 @@
 #include <algorithm>
 #include <iterator>
 
+#include "FormFixture.h"
 #include "MakeControl.h"
 #include "TButton.h"
-#include "TForm.h"
 #include "TMemo.h"
-#include "WindowDriving.h"
 
 namespace {
 
-class MemoWindow : public testing::Test {
+class MemoWindow : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(400, 300);
-    memo = Make<TMemo>(&form, 0, 10, 10, 200, 80);
-  }
+  MemoWindow() : FormFixture(400, 300) {}
 
-  void ShowWithFocusInMemo() {
-    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
-    memo->setFocus();
-  }
-
-  TForm form;
-  TMemo* memo = nullptr;
+  TMemo* memo = Make<TMemo>(&form, 0, 10, 10, 200, 80);
 };
 
 TEST_F(MemoWindow, EnterMakesANewLine) {
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
 
   TypeText(form.windowHandle(), QStringLiteral("ab"));
   QTest::keyClick(form.windowHandle(), Qt::Key_Return);
@@ -49,7 +39,7 @@ TEST_F(MemoWindow, EnterMakesANewLine) {
 TEST_F(MemoWindow, TabMovesTheFocusAndInsertsNothing) {
   auto* button = Make<TButton>(&form, 1, 10, 200);
   memo->SetText("ab");
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
 
   QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
 
@@ -59,7 +49,7 @@ TEST_F(MemoWindow, TabMovesTheFocusAndInsertsNothing) {
 
 TEST_F(MemoWindow, TabInsertsNothingWhenTheMemoIsTheOnlyTabStop) {
   memo->SetText("ab");
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
 
   QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
   QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -72,7 +62,7 @@ TEST_F(MemoWindow, ShowsNoScrollBarHoweverMuchTextItHolds) {
   std::string text;
   for (int line = 0; line < 60; ++line) text += "een regel die veel langer is dan het vak breed is\n";
   memo->SetText(text);
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
   QTest::keyClick(form.windowHandle(), Qt::Key_End, Qt::ControlModifier);
 
   EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -84,7 +74,7 @@ TEST_F(MemoWindow, ShowsNoScrollBarHoweverMuchTextItHolds) {
 TEST_F(MemoWindow, WrapsALongLineAtWordBoundaries) {
   const QString line = QStringLiteral("Deze regel is veel te lang voor een vak van tweehonderd beeldpunten breed");
   memo->SetText(line.toStdString());
-  ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+  ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
 
   const QTextLayout* layout = memo->document()->firstBlock().layout();
   ASSERT_GT(layout->lineCount(), 1);
@@ -115,7 +105,7 @@ TEST_F(MemoWindow, CtrlVPastesTheClipboardsTextAndNothingWhenItIsEmpty) {
     else
       QGuiApplication::clipboard()->clear();
     memo->SetText("ab");
-    ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
     memo->moveCursor(QTextCursor::End);
 
     QTest::keyClick(form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
@@ -149,7 +139,7 @@ TEST_F(MemoWindow, APasteFillsTheAreaUpToTenThousandCharacters) {
        }) {
     SCOPED_TRACE(each.name);
     memo->SetText(each.before.toStdString());
-    ASSERT_NO_FATAL_FAILURE(ShowWithFocusInMemo());
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocusOn(memo));
     memo->moveCursor(QTextCursor::End);
     if (each.selectFrom >= 0) {
       QTextCursor cursor = memo->textCursor();

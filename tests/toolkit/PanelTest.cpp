@@ -5,25 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "FormFixture.h"
 #include "MakeControl.h"
 #include "TButton.h"
-#include "TForm.h"
 #include "TPanel.h"
-#include "WindowDriving.h"
 
 namespace {
 
-class PanelWindow : public testing::Test {
+class PanelWindow : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(300, 200);
-    panel = Make<TPanel>(&form, 0, 20, 20, 100, 60);
-    button = Make<TButton>(&form, 1, 150, 150);
-  }
+  PanelWindow() : FormFixture(300, 200) {}
 
-  TForm form;
-  TPanel* panel = nullptr;
-  TButton* button = nullptr;
+  TPanel* panel = Make<TPanel>(&form, 0, 20, 20, 100, 60);
+  TButton* button = Make<TButton>(&form, 1, 150, 150);
 };
 
 TEST_F(PanelWindow, NeitherTabNorAClickFocusesIt) {

@@ -7,23 +7,22 @@
 
 #include <vector>
 
+#include "FormFixture.h"
+#include "IndicatorPicture.h"
 #include "MakeControl.h"
 #include "TButton.h"
 #include "TCheckBox.h"
-#include "TForm.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
-#include "WindowDriving.h"
 
 namespace {
 
 // A choice screen: three radio buttons with two push buttons and a check box
 // among them on one panel, and a radio button of another group on a second
 // panel.
-class ChoiceWindow : public testing::Test {
+class ChoiceWindow : public FormFixture {
  protected:
-  void SetUp() override {
-    form.SetClientSize(620, 500);
+  ChoiceWindow() : FormFixture(620, 500) {
     panel = Make<TPanel>(&form, 0, 0, 0, 617, 385);
     zoogdier = Radio(panel, "Zoogdier", 176, 120, 0);
     vogel = Radio(panel, "Vogel", 176, 161, 1);
@@ -53,9 +52,6 @@ class ChoiceWindow : public testing::Test {
     return {zoogdier->Checked(), vogel->Checked(), reptiel->Checked(), elsewhere->Checked()};
   }
 
-  QWindow* Window() const { return form.windowHandle(); }
-
-  TForm form;
   TPanel* panel = nullptr;
   TPanel* otherPanel = nullptr;
   TRadioButton* zoogdier = nullptr;
@@ -180,6 +176,21 @@ TEST_F(ChoiceWindow, ArrowKeysDoNotMoveTheFocusFromAButtonOrCheckBox) {
   }
   EXPECT_EQ(Chosen(), (Choice{false, false, false, false}));
   EXPECT_FALSE(checkBox->Checked());
+}
+
+// The classic radio button, focused and not: a circle of 12 × 12 pixels at
+// the left edge, centred in the control's 25 rows with the odd row below, a
+// dot in it when chosen. The focused one wears one dotted frame, round the
+// 21-px caption's text height and cut off by the control's bottom edge (rows
+// 0 to 23), clear of the circle.
+TEST_F(ChoiceWindow, ShowsACircleAndOneFocusFrameRoundTheCaption) {
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "chosen" : "not chosen");
+    zoogdier->SetChecked(true);  // Tab reaches a radio button only while it is chosen
+    const Pictures pictures = TabbedToAndAway(form, *zoogdier, [&] { zoogdier->SetChecked(chosen); });
+    ExpectIndicatorAndOneFocusFrame(*zoogdier, pictures, Indicator{QRect(0, 6, 12, 12), true, chosen}, 0, 23);
+  }
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 void WindowTest::SetUp() {
   ::Run = TestRun{};
-  form = std::make_unique<TForm1>();
+  form = std::make_unique<TForm1>([this] { return now; });
   Form1 = form.get();
   participant = std::make_unique<Participant>(*form);
-  form->Clock = [this] { return now; };
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(*form));
 }
 

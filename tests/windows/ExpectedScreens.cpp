@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "LocalTime.h"
 #include "TApplication.h"
 #include "Typing.h"
 #include "Unit1.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(arguments[1]);
-  TForm1 form;
+  const RunClock clock = StartLocalRunClock();
+  TForm1 form([&clock] { return clock.Now(); });
   Form1 = &form;
   form.ShowAsRequested(StartupShow::Normal);
   if (!QTest::qWaitForWindowActive(&form)) {

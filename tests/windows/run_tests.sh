@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/wine-tests.XXXXXX")
 xvfb_pid=""
 cleanup() {
   local status=$?
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
   exit "$status"
@@ -28,7 +28,8 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 grep -q '^[0-9][0-9]*$' "$work/display" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 
 # A new prefix each run: nothing an earlier run installed or set is left.

@@ -49,7 +49,7 @@ for program in "$1" "$WINE_TMP/folder/ProefTOETS.nl.exe"; do
   for keys in Return Return space BackSpace; do xdotool key "$keys"; sleep 0.1; done
   xdotool type --delay 30 "Comp"
   grab_client "$title" "$WINE_TMP/before.png"
-  winprobe minimize "$title" || expect_equal "minimise through the taskbar button" failed done
+  winprobe minimize "$title" || check_failed "minimise through the taskbar button: win_window_probe minimize failed"
   wait_state "$title" visible no || true
   winprobe state "$title" >"$WINE_TMP/state"
   expect_equal "shown after the button's minimise" "$(sed -n 's/^visible=//p' "$WINE_TMP/state")" no
@@ -61,11 +61,11 @@ for program in "$1" "$WINE_TMP/folder/ProefTOETS.nl.exe"; do
   expect_equal "active after the button's restore" "$(sed -n 's/^active=//p' "$WINE_TMP/state")" yes
   grab_client "$title" "$WINE_TMP/after.png"
   differ=$(compare -metric AE "$WINE_TMP/before.png" "$WINE_TMP/after.png" null: 2>&1 || true)
-  [ "${differ%%.*}" -le 30 ] || expect_equal "pixels that differ after minimise and restore" "$differ" "at most 30"
+  [ "${differ%%.*}" -le 30 ] || check_failed "pixels that differ after minimise and restore: $differ, expected at most 30"
   xdotool type --delay 30 "uter"
   grab_client "$title" "$WINE_TMP/typed.png"
   differ=$(compare -metric AE "$WINE_TMP/after.png" "$WINE_TMP/typed.png" null: 2>&1 || true)
-  [ "${differ%%.*}" -gt 30 ] || expect_equal "typing after the restore reaches the field" "$differ pixels changed" "more"
+  [ "${differ%%.*}" -gt 30 ] || check_failed "typing after the restore reaches the field: $differ pixels changed, expected more than 30"
   close_and_expect_status "$title" 0
 done
 wine_result

@@ -16,10 +16,12 @@
 #   close_and_expect_status TITLE STATUS [close|close-taskbar]
 #                                the close button (or the taskbar entry's Close);
 #                                the program must end with STATUS
-#   expect_equal WHAT ACTUAL EXPECTED; wine_result
+#   expect_equal WHAT ACTUAL EXPECTED, check_failed WHAT; wine_result
+#                                (../support/checks.sh)
 
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 WINE_TMP=""
-WINE_FAILURES=0
 PROGRAM_PID=""
 PROGRAM_LOG=""
 
@@ -161,20 +163,6 @@ nsis_uninstall() {
   done
 }
 
-expect_equal() {
-  local what=$1 actual=$2 expected=$3
-  if [ "$actual" = "$expected" ]; then
-    echo "ok: $what: $actual"
-  else
-    echo "FAIL: $what: got \"$actual\", expected \"$expected\"" >&2
-    WINE_FAILURES=$((WINE_FAILURES + 1))
-  fi
-}
-
 wine_result() {
-  if [ "$WINE_FAILURES" -ne 0 ]; then
-    echo "FAIL: $WINE_FAILURES check(s) failed" >&2
-    exit 1
-  fi
-  echo "PASS"
+  checks_result
 }
