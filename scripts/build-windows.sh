@@ -189,7 +189,7 @@ cp "$tahoma" "$folder/tahoma.ttf"
   cat /usr/share/common-licenses/LGPL-2.1
 } | sed 's/$/\r/' >"$folder/tahoma-LICENSE.txt"
 # The release carries no debugging symbols.
-find "$folder" -name '*.dll' -o -name '*.exe' | xargs "$mingw-strip" --strip-unneeded
+find "$folder" \( -name '*.dll' -o -name '*.exe' \) -exec "$mingw-strip" --strip-unneeded {} +
 
 zip_file=$build/Vaardigheidstest-$version-win64.zip
 rm -f "$zip_file"
@@ -219,8 +219,11 @@ echo "ok: $zip_file"
 } >"$build/uninstaller-files.nsh"
 
 setup_file=$build/Vaardigheidstest-$version-setup.exe
+# The MSI package's upgrade code: the installer refuses to go over the package.
+msi_upgrade_code=$(sed -n 's/.*<?define UpgradeCode = "\([0-9A-F-]*\)"?>.*/\1/p' packaging/windows/vaardigheidstest.wxs)
+[ -n "$msi_upgrade_code" ] || { echo "no UpgradeCode in packaging/windows/vaardigheidstest.wxs" >&2; exit 1; }
 makensis -V2 -INPUTCHARSET UTF8 \
-  -DVERSION="$version" -DFILES="$build/installer-files.nsh" \
+  -DVERSION="$version" -DFILES="$build/installer-files.nsh" -DMSI_UPGRADE_CODE="$msi_upgrade_code" \
   -DUNINSTALL_FILES="$build/uninstaller-files.nsh" -DICON="$root/resources/icon/vaardigheidstest.ico" \
   -DOUT_FILE="$setup_file" \
   packaging/windows/installer.nsi

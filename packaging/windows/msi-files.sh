@@ -9,11 +9,17 @@
 # file keeps its component from one version to the next and the same folder
 # gives the same tables.
 #
-# usage: msi-files.sh FOLDER PROGRAM_FILE >fragment.wxs
+# IDS_FILE, when given, gets one line per file of the fragment: its File id,
+# a tab, its path in the folder (build-msi.sh gives the versioned ones their
+# version).
+#
+# usage: msi-files.sh FOLDER PROGRAM_FILE [IDS_FILE] >fragment.wxs
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 FOLDER PROGRAM_FILE" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 FOLDER PROGRAM_FILE [IDS_FILE]" >&2; exit 2; }
 folder=$(cd "$1" && pwd)
 program=$2
+ids_file=${3:-/dev/null}
+: >"$ids_file"
 
 # An id MSI accepts (letters, digits, _ and .; at most 72), the same for the same path.
 id_of() {
@@ -36,6 +42,7 @@ emit_folder() {
     components+=("$id")
     empty=0
     echo "$indent<Component Id=\"$id\" Guid=\"*\" Win64=\"yes\">"
+    printf '%s\t%s\n' "$(id_of fil "$path")" "$path" >>"$ids_file"
     echo "$indent  <File Id=\"$(id_of fil "$path")\" Name=\"$(xml_escaped "${path##*/}")\" KeyPath=\"yes\""
     echo "$indent        Source=\"\$(var.FOLDER)/$(xml_escaped "$path")\"/>"
     echo "$indent</Component>"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The installer under Wine: `setup.exe /S` puts the program's folder under
 # Program Files, a Start-menu shortcut for every user that starts the program
-# in that folder, and an entry in Apps & features; the installed program
-# starts and shows its window; the uninstaller (/S) takes every file, the
-# folder, the shortcut and the entry away again.
+# in that folder, and an entry in Apps & features with the installed size;
+# the installed program starts and shows its window; while it runs, the
+# uninstaller and the installer refuse, silently with status 2, and
+# interactively ask to close it, changing nothing; the entry's quiet
+# uninstall command takes every file, the folder, the shortcut and the entry
+# away before it returns.
 #
 # usage: installer_test.sh SETUP.exe PROGRAM_FOLDER
 set -euo pipefail
@@ -12,6 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine_lib.sh"
 [ $# -eq 2 ] || { echo "usage: $0 SETUP.exe PROGRAM_FOLDER" >&2; exit 2; }
 setup=$1 folder=$2
+[ -n "${WINE_DIALOG_PROBE:-}" ] || { echo "SKIP: WINE_DIALOG_PROBE is not set" >&2; exit 77; }
 wine_test_init
 title=Vaardigheidstest
 drive_c="$WINEPREFIX/drive_c"
@@ -42,17 +46,74 @@ uninstall=$(sed -n 's/^ *QuietUninstallString *REG_SZ *//p' "$WINE_TMP/entry.txt
 expect_equal "Apps & features name" "$display_name" Vaardigheidstest
 expect_equal "Apps & features version" "$(sed -n 's/^ *DisplayVersion *REG_SZ *//p' "$WINE_TMP/entry.txt")" \
   "$(basename "$setup" | sed 's/^Vaardigheidstest-\(.*\)-setup\.exe$/\1/')"
-expect_equal "Apps & features quiet uninstall" "$uninstall" '"C:\Program Files\Vaardigheidstest\Uninstall.exe" /S'
+expect_equal "Apps & features quiet uninstall" "$uninstall" \
+  'cmd.exe /d /c copy /y "C:\Program Files\Vaardigheidstest\Uninstall.exe" "%TEMP%\Vaardigheidstest-verwijderen.exe" >nul && "%TEMP%\Vaardigheidstest-verwijderen.exe" /S _?=C:\Program Files\Vaardigheidstest'
+# Apps & features shows the size in KB.
+installed_bytes=$(find "$installed" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+estimated=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' "$WINE_TMP/entry.txt")
+expect_equal "Apps & features size (KB)" "$((${estimated:-0}))" "$(( (installed_bytes + 1023) / 1024 ))"
+
+# A command line as a deployment script runs it: from a batch file, whose
+# cmd waits for it and ends with its status.
+run_command() {
+  printf '@echo off\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$1" >"$WINE_TMP/command.cmd"
+  wine cmd /c "$(winepath -w "$WINE_TMP/command.cmd")" >"$WINE_TMP/command.log" 2>&1
+}
+
+# What a refused installer or uninstaller must leave as it was: every file
+# (its change time, which any write moves), the shortcut, the entry.
+installed_state() {
+  find "$installed" "$shortcut" -printf '%p %s %C@\n' 2>/dev/null | LC_ALL=C sort
+  wine reg query "$key" 2>/dev/null | tr -d '\r'
+}
+
+# Interactively, the message box of PROGRAM [ARGS]; Cancel. Sets
+# CANCELLED_STATUS, the status PROGRAM ends with.
+question_and_cancel() {
+  local what=$1 expected=$2 pid
+  shift 2
+  wine "$@" >/dev/null 2>&1 &
+  pid=$!
+  wine "$WINE_DIALOG_PROBE" wait "$title" 30 | tr -d '\r' >"$WINE_TMP/box" || wine_fail "$what: no message box"
+  expect_equal "$what: the question" "$(sed -n 's/^text=//p' "$WINE_TMP/box")" "$expected"
+  wine "$WINE_DIALOG_PROBE" press "$title" cancel || wine_fail "$what: no Cancel button"
+  CANCELLED_STATUS=0
+  wait "$pid" || CANCELLED_STATUS=$?
+}
 
 start_windows_program "$installed/Vaardigheidstest.exe"
 wait_program_window "$title"
 grab_client "$title" "$WINE_TMP/installed.png"
 echo "ok: the installed program shows its window"
+
+# With the program open.
+before=$(installed_state)
+status=0
+run_command "$uninstall" || status=$?
+expect_equal "quiet uninstall while the program runs: status" "$status" 2
+status=0
+wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || status=$?
+expect_equal "setup.exe /S while the program runs: status" "$status" 2
+# Started by hand, the uninstaller runs from a copy and returns at once: its
+# status is not the copy's.
+question_and_cancel "uninstaller while the program runs" \
+  "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om het verwijderen te stoppen." \
+  "$installed/Uninstall.exe"
+question_and_cancel "setup.exe while the program runs" \
+  "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om de installatie te stoppen." \
+  "$setup"
+expect_equal "setup.exe while the program runs, Cancel: status" "$CANCELLED_STATUS" 2
+expect_equal "files, shortcut and entry after the refusals" "$(installed_state)" "$before"
 close_and_expect_status "$title" 0
 
-nsis_uninstall "$installed" >"$WINE_TMP/uninstall.log" 2>&1 || wine_fail "Uninstall.exe /S failed"
+# Done the moment it returns; its copy in %TEMP% goes at the next restart.
+run_command "$uninstall" || wine_fail "the quiet uninstall failed: $(cat "$WINE_TMP/command.log")"
 left=$( (cd "$drive_c" && find "Program Files/Vaardigheidstest" 2>/dev/null) || true)
-expect_equal "left under Program Files after uninstalling" "$left" ""
+expect_equal "left under Program Files when the quiet uninstall returns" "$left" ""
+pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
+expect_equal "the uninstaller's copy in %TEMP%" \
+  "$(grep -q -i 'Temp\\Vaardigheidstest-verwijderen\.exe' <<<"$pending" && echo "removed at the next restart")" \
+  "removed at the next restart"
 expect_equal "Start-menu shortcut after uninstalling" "$([ -e "$shortcut" ] && echo present || echo gone)" gone
 if wine reg query "$key" >/dev/null 2>&1; then
   expect_equal "Apps & features entry after uninstalling" present gone

@@ -8,16 +8,23 @@
 #                      or registry entry of it is left;
 #   a later version    replaces the earlier one (one entry, only the later
 #                      version's files); an earlier one is refused;
-#   the entry's UninstallString (with /qn) removes the later one completely.
+#   the entry's UninstallString (with /qn) removes the later one completely;
+#   the installer  (setup.exe) and the package each refuse to go over the
+#                  other, with a message, silently with an error status, and
+#                  leave the other as it was;
+#   its tables     Dutch (1043); the program and the DLLs with their versions,
+#                  as binutils reads them from the files, and no hash.
 #
-# usage: msi_test.sh PACKAGE.msi PROGRAM_FOLDER
+# usage: msi_test.sh PACKAGE.msi PROGRAM_FOLDER SETUP.exe
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=wine_lib.sh
 source "$here/wine_lib.sh"
-[ $# -eq 2 ] || { echo "usage: $0 PACKAGE.msi PROGRAM_FOLDER" >&2; exit 2; }
-msi=$1 folder=$2
-[ -n "${WINE_SHORTCUT_PROBE:-}" ] || { echo "SKIP: WINE_SHORTCUT_PROBE is not set" >&2; exit 77; }
+[ $# -eq 3 ] || { echo "usage: $0 PACKAGE.msi PROGRAM_FOLDER SETUP.exe" >&2; exit 2; }
+msi=$1 folder=$2 setup=$3
+for probe in WINE_SHORTCUT_PROBE WINE_DIALOG_PROBE; do
+  [ -n "${!probe:-}" ] || { echo "SKIP: $probe is not set" >&2; exit 77; }
+done
 wine_test_init
 build_msi=$here/../../packaging/windows/build-msi.sh
 icon=$here/../../resources/icon/vaardigheidstest.ico
@@ -150,6 +157,26 @@ expect_gone() {
   expect_equal "$what: registry lines that name it" "$(registry_traces)" "$registry_before"
 }
 
+# --- The package's tables -------------------------------------------------------
+
+msi_table() {
+  msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4
+}
+expect_equal "ProductLanguage" "$(msi_table Property | awk -F'\t' '$1 == "ProductLanguage" { print $2 }')" 1043
+expect_equal "the summary's platform and language" "$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')" "x64;1043"
+# Name and version of every file; the version as binutils reads the file's
+# version resource (none for a file that is no program or library).
+expected_versions=$(cd "$folder" && find . -type f | while IFS= read -r path; do
+  printf '%s\t%s\n' "${path##*/}" "$(x86_64-w64-mingw32-windres --input "$path" --output-format rc 2>/dev/null |
+    sed -n 's/^ *FILEVERSION \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1.\2.\3.\4/p' || true)"
+done | LC_ALL=C sort)
+expect_equal "File table: names and versions" \
+  "$(msi_table File | awk -F'\t' '{ print $3 "\t" $5 }' | LC_ALL=C sort)" "$expected_versions"
+# A hash for the unversioned files only.
+expect_equal "MsiFileHash: the files it hashes" \
+  "$(msi_table MsiFileHash | cut -f1 | LC_ALL=C sort | join -t$'\t' - <(msi_table File | cut -f1,3 | LC_ALL=C sort) | cut -f2 | LC_ALL=C sort)" \
+  "$(awk -F'\t' '$2 == "" { print $1 }' <<<"$expected_versions")"
+
 # --- Install, start, uninstall -------------------------------------------------
 
 [ ! -e "$installed" ] || wine_fail "$installed is there before the package was installed"
@@ -205,4 +232,54 @@ uninstall_command=$(reg_value "$(entries | head -1)" UninstallString)
 read -r -a uninstall_words <<<"$uninstall_command"
 msiexec "${uninstall_words[@]:1}" /qn || wine_fail "$uninstall_command /qn failed: $(cat "$WINE_TMP/msiexec.log")"
 expect_gone "uninstalled from Apps & features"
+
+# --- Beside the installer (setup.exe) ----------------------------------------
+
+# The message box a refusing PROGRAM [ARGS] shows, whose title starts with
+# TITLE (Wine's msiexec gives it one of its own); OK, and its status.
+refusal_shown() {
+  local what=$1 title=$2 expected=$3 pid status=0
+  shift 3
+  wine "$@" >/dev/null 2>&1 &
+  pid=$!
+  wine "$WINE_DIALOG_PROBE" wait "$title" 30 | tr -d '\r' >"$WINE_TMP/box" || wine_fail "$what: no message box"
+  expect_equal "$what: the message" "$(sed -n 's/^text=//p' "$WINE_TMP/box")" "$expected"
+  wine "$WINE_DIALOG_PROBE" press "$title" ok || wine_fail "$what: no OK button"
+  wait "$pid" || status=$?
+  expect_equal "$what: status" "$([ "$status" -ne 0 ] && echo "an error" || echo 0)" "an error"
+}
+
+# As the installer leaves it: its own folder, Uninstall.exe in it, and its entry.
+setup_installed() {
+  local what=$1
+  expect_equal "$what: files and folders under Program Files" "$(tree_of "$installed" | grep -v '^\./Uninstall\.exe ')" "$(tree_of "$folder")"
+  expect_equal "$what: entries in Apps & features" "$(entries | sed 's/.*\\//')" "$title"
+}
+setup_key="$uninstall_keys\\$title"
+
+wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || wine_fail "setup.exe /S failed"
+setup_installed "installed with setup.exe"
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+expect_equal "the package over setup.exe's installation, silently" "$([ "$status" -ne 0 ] && echo refused || echo "went ahead")" refused
+refusal_shown "the package over setup.exe's installation" "" \
+  "Vaardigheidstest is op deze computer al geïnstalleerd met het installatieprogramma (setup.exe). Verwijder die installatie eerst, of installeer ook deze versie met het installatieprogramma." \
+  msiexec /i "$(winepath -w "$msi")"
+setup_installed "setup.exe's installation after the package was refused"
+quiet_uninstall=$(reg_value "$setup_key" QuietUninstallString)
+printf '@echo off\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$quiet_uninstall" >"$WINE_TMP/uninstall.cmd"
+wine cmd /c "$(winepath -w "$WINE_TMP/uninstall.cmd")" >"$WINE_TMP/uninstall.log" 2>&1 ||
+  wine_fail "setup.exe's quiet uninstall failed: $(cat "$WINE_TMP/uninstall.log")"
+expect_gone "setup.exe's installation removed"
+
+msiexec /i "$(winepath -w "$msi")" /qn || wine_fail "msiexec /i $(basename "$msi") /qn failed the third time"
+status=0
+wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || status=$?
+expect_equal "setup.exe /S over the package's installation: status" "$status" 2
+refusal_shown "setup.exe over the package's installation" "$title" \
+  "Vaardigheidstest is op deze computer al geïnstalleerd met het MSI-pakket. Verwijder die installatie eerst, of installeer ook deze versie met het MSI-pakket." \
+  "$setup"
+expect_installed "the package's installation after setup.exe was refused" "$folder" "$version"
+msiexec /x "$(winepath -w "$msi")" /qn || wine_fail "msiexec /x $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_gone "uninstalled after setup.exe was refused"
 wine_result
