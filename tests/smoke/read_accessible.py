@@ -73,8 +73,10 @@ def quoted(text):
 
 
 def described(accessible):
-    """Its role (AT-SPI's own name for it, whatever the program calls it) and name."""
-    return f"{Atspi.role_get_name(accessible.getRole())} {quoted(accessible.name)}"
+    """Its role (AT-SPI's own name for it, whatever the program calls it) and name.
+    The role's enum nick, not its display name: newer AT-SPI calls a push
+    button just "button"."""
+    return f"{accessible.getRole().value_nick.replace('-', ' ')} {quoted(accessible.name)}"
 
 
 RELATIONS = ((pyatspi.RELATION_LABELLED_BY, "labelled by"), (pyatspi.RELATION_LABEL_FOR, "label for"))
