@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QWidget;
 
 // The key-press (character) event of text areas and text fields. The handler
 // gets the key's character code by reference; setting it to 0 discards the key.
@@ -16,9 +18,6 @@ using TKeyPressEvent = std::function<void(std::uint8_t& Key)>;
 // handler.
 void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
                      const std::function<void(QKeyEvent*)>& takeAsUsual);
-
-class QInputMethodEvent;
-class QWidget;
 
 // A character composed with a dead key or committed by an input method comes
 // as an input-method event, not a key press: each character of the commit is

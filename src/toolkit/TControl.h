@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QFont;
+class QString;
 class QWidget;
 
 // What every control of the toolkit has besides its Qt widget: a place in its
@@ -27,6 +28,5 @@ class TControl {
 Q_DECLARE_INTERFACE(TControl, "Vaardigheidstest.TControl")
 
 // Text crossing between the toolkit and the program is UTF-8.
-class QString;
 std::string ToUtf8(const QString& text);
 QString FromUtf8(std::string_view text);

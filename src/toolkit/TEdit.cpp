@@ -1,6 +1,7 @@
 #include "TEdit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -48,7 +49,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) {
     if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
       key->accept();
-      return PasteFirstLine(QClipboard::Clipboard);
+      return PasteFirstLine(PasteSource::Clipboard);
     }
     if (key->matches(QKeySequence::Undo) && CanUndoPaste()) {
       key->accept();
@@ -58,8 +59,9 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   });
 }
 
-void TEdit::PasteFirstLine(QClipboard::Mode mode) {
+void TEdit::PasteFirstLine(PasteSource source) {
   if (isReadOnly()) return;
+  const QClipboard::Mode mode = source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard;
   const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
   if (!line.isEmpty() || hasSelectedText()) InsertAsOneStep(line);
 }
@@ -106,7 +108,7 @@ void TEdit::Undo() {
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
     deselect();
-    PasteFirstLine(QClipboard::Selection);
+    PasteFirstLine(PasteSource::Selection);
     return event->accept();
   }
   QLineEdit::mouseReleaseEvent(event);
@@ -123,7 +125,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     const QString item = action->text().section(QLatin1Char('\t'), 0, 0);
     if (item == paste) {
       action->disconnect(this);
-      connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+      connect(action, &QAction::triggered, this, [this] { PasteFirstLine(PasteSource::Clipboard); });
     } else if (item == undoItem) {
       action->disconnect(this);
       action->setEnabled(isUndoAvailable() || CanUndoPaste());

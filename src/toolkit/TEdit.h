@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
@@ -54,7 +53,10 @@ class TEdit : public QLineEdit, public TControl {
     QString textAfter;
   };
 
-  void PasteFirstLine(QClipboard::Mode mode);
+  // Where a paste takes its text from: the clipboard, or (middle click) the
+  // X selection.
+  enum class PasteSource { Clipboard, Selection };
+  void PasteFirstLine(PasteSource source);
   // Replaces the selection, or inserts at the cursor, as one step to undo.
   void InsertAsOneStep(const QString& line);
   // Undoes what was typed after a paste, then the paste.

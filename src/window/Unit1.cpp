@@ -4,7 +4,10 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Accessible.h"
