@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Sets a Debian package's Installed-Size to the size of its files, counted as
-# dpkg-gencontrol counts it: each file's size in KiB, rounded up, and 1 for
-# every directory and symbolic link, the top one included. CPack adds up the
+# dpkg-gencontrol counts it: each file's size in KiB, rounded up, once for all
+# its hard links, and 1 for every directory and symbolic link, the top one
+# included (CPack's packages do not list it, dpkg-deb's do). CPack adds up the
 # directories' own sizes instead, which depend on the file system the package
 # was staged on (4 KiB each on ext4, less on tmpfs).
-# Only the control member is made again; the files are left as they are.
+# Only the control member is made again; the files are left as they are. The
+# package written must read back, with the new figure and the same files:
+# else the script fails and the package stays as it was.
 # usage: installed_size.sh PACKAGE
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PACKAGE" >&2; exit 2; }
@@ -19,8 +22,12 @@ cd "$work"
 ar x "$deb"
 
 size=$(tar -tvzf data.tar.gz --numeric-owner |
-       awk '{ if (substr($1, 1, 1) == "-") kib += int(($3 + 1023) / 1024); else kib += 1 }
-            END { print kib + 1 }')
+       awk '{ type = substr($1, 1, 1) }
+            type == "-" { kib += int(($3 + 1023) / 1024); next }
+            type == "h" { next }
+            NF == 6 && ($6 == "./" || $6 == ".") { top = 1 }
+            { kib += 1 }
+            END { print kib + (top ? 0 : 1) }')
 
 # The control member again, its files in the same order, times and modes.
 mkdir control
@@ -51,4 +58,10 @@ mv control.tar.gz.new control.tar.gz
     offset=$((offset + 60 + old_size + old_size % 2))
   done
 } >package.deb
+if ! dpkg-deb --info package.deb >/dev/null ||
+   [ "$(dpkg-deb --field package.deb Installed-Size)" != "$size" ] ||
+   ! cmp -s <(dpkg-deb --fsys-tarfile package.deb) <(dpkg-deb --fsys-tarfile "$deb"); then
+  echo "installed_size.sh: the package written for $deb is unreadable, or lacks its files or Installed-Size $size; $deb is left as it was" >&2
+  exit 1
+fi
 mv package.deb "$deb"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks a Debian package made by CPack: name, version, section and the
-# maintainer it was configured with, the libraries found by dpkg-shlibdeps
-# next to fonts-wine and Qt's translations, and exactly the files of
-# installed_files.txt under /usr.
+# maintainer it was configured with, its Installed-Size as dpkg-gencontrol
+# counts its files, the libraries found by dpkg-shlibdeps next to fonts-wine
+# and Qt's translations, and exactly the files of installed_files.txt under /usr.
 # usage: check_debian_package.sh PACKAGE VERSION MAINTAINER
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 PACKAGE VERSION MAINTAINER" >&2; exit 2; }
@@ -26,6 +26,11 @@ expect_field Section education
 expect_field Architecture "$architecture"
 expect_field Maintainer "$maintainer"
 [ -n "$(field Description | head -1)" ] || fail "no Description"
+# Installed-Size as Debian's own tool counts the package's files.
+unpacked=$(mktemp -d "${TMPDIR:-/tmp}/check-debian-package.XXXXXX")
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "$deb" "$unpacked"
+expect_field Installed-Size "$(bash "$here/dpkg_installed_size.sh" "$unpacked")"
 
 # Package names only, without version constraints.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$' | sort)

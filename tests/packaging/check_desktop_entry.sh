@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks a desktop entry: desktop-file-validate has nothing to say about it, it
 # names the program "Vaardigheidstest" with a comment, in the Education menu,
-# and its texts are English with a Dutch translation ([nl]) of each.
+# and its texts are English with a Dutch translation ([nl]) of each, the
+# sentences in the words of their language (text_language.sh).
 # Given the installed PREFIX it belongs to, also that its Exec and Icon are there.
 # usage: check_desktop_entry.sh FILE [PREFIX]
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then echo "usage: $0 FILE [PREFIX]" >&2; exit 2; fi
 entry=$1
 prefix=${2:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -41,6 +43,17 @@ for key in GenericName Comment Keywords; do
   elif [ "$dutch" = "$(value "$key")" ]; then
     fail "$key and ${key}[nl] are the same text, \"$dutch\": the untranslated one is to be English"
   fi
+done
+# The sentences a menu shows: English untranslated, Dutch in [nl].
+expect_language() {
+  local language
+  language=$(bash "$here/text_language.sh" "$(value "$1")")
+  [ "$language" = "$2" ] || fail "$1 \"$(value "$1")\" is not in $2 but in $language"
+}
+for key in GenericName Comment; do
+  grep -q "^$key=" "$entry" || continue
+  expect_language "$key" en
+  expect_language "${key}[nl]" nl
 done
 
 if [ -n "$prefix" ]; then

@@ -3,8 +3,10 @@
 # BUILD_DIR, dates its files at SOURCE_DATE_EPOCH: the environment's, else the
 # time of the last commit. Then copies the sources (as they are, with
 # today's file times) to a new directory on another file system, builds the program there
-# afresh (only the program, not the tests) with umask 077 and another time zone
-# and locale, packs it and compares the package byte for byte with PACKAGE.
+# afresh (only the program, not the tests) with umask 077, another time zone
+# and locale, in a build folder inside the copy when BUILD_DIR is outside its
+# sources and outside when it is inside, packs it and compares the package
+# byte for byte with PACKAGE.
 # The new build takes BUILD_DIR's generator, build type and package settings.
 # Both are packed with umask 022, as the scripts pack: cpack writes its umask
 # into the headers of the package's three members. Packed once more with umask
@@ -72,13 +74,15 @@ else
   copy=$sources
 fi
 
-# The new build stands where the first stands relative to its sources (moc
-# includes the headers by their path relative to the build): inside the copy
-# when the first is inside the sources, beside it otherwise.
-rebuild=$again/build
+# The new build stands elsewhere relative to its sources than the first, and
+# under another name: when the first is inside its sources, the new one is
+# outside the copy, a level deeper than it; when the first is outside, the new
+# one is inside the copy. The package is the same wherever its build folder is.
+rebuild=$again/builds/package
 if [ "$copy" != "$sources" ]; then
   case "$build/" in
-    "$sources"/*) rebuild=$copy/${build#"$sources"/} ;;
+    "$sources"/*) ;;
+    *) rebuild=$copy/build-again ;;
   esac
 fi
 
@@ -91,7 +95,7 @@ pack() {
 export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
 if ! (umask 077
       cmake -S "$copy" -B "$rebuild" "${settings[@]}" &&
-      cmake --build "$rebuild" --parallel "$(nproc)") >"$log" 2>&1 ||
+      cmake --build "$rebuild" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}") >"$log" 2>&1 ||
    ! second=$(pack 022 "$rebuild") || ! private=$(pack 077 "$again/umask-077"); then
   cat "$log" >&2
   echo "FAIL: the second build of the package failed" >&2

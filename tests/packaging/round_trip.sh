@@ -62,6 +62,8 @@ if [ "${1:-}" = --installed ]; then
 fi
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
+# Whether this machine can make the throwaway root, before the long work.
+in_fresh_machine || bash "$sources/scripts/fresh-machine.sh" --check
 
 rm -f "$build"/vaardigheidstest_*.deb
 # cpack writes its umask into the package (see check_reproducible.sh).
