@@ -17,19 +17,6 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-  if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, narrow.data(), size, nullptr, nullptr);
-  return narrow;
-}
-
-std::wstring Text(HWND window) {
-  wchar_t text[2048] = {};
-  GetWindowTextW(window, text, 2048);
-  return text;
-}
-
 struct Search {
   std::wstring title;
   HWND found = nullptr;
@@ -42,7 +29,7 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM parameter) {
   wchar_t kind[64] = {};
   GetClassNameW(window, kind, 64);
   if (std::wstring(kind) == L"#32770" && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF) &&
-      Text(window).rfind(search->title, 0) == 0) {
+      WindowText(window).rfind(search->title, 0) == 0) {
     search->found = window;
     return FALSE;
   }
@@ -76,8 +63,8 @@ int main(int argc, char** argv) {
       }
       Sleep(100);
     }
-    std::printf("title=%s\n", Narrow(Text(box)).c_str());
-    std::printf("text=%s\n", Narrow(Text(GetDlgItem(box, 0xFFFF))).c_str());
+    std::printf("title=%s\n", Narrow(WindowText(box)).c_str());
+    std::printf("text=%s\n", Narrow(WindowText(GetDlgItem(box, 0xFFFF))).c_str());
     return 0;
   }
   if (command == "press") {

@@ -27,19 +27,6 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-  if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, narrow.data(), size, nullptr, nullptr);
-  return narrow;
-}
-
-std::wstring Text(HWND window) {
-  wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
-  return text;
-}
-
 struct Search {
   std::wstring title;
   HWND found = nullptr;
@@ -47,7 +34,7 @@ struct Search {
 
 BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
   auto* search = reinterpret_cast<Search*>(parameter);
-  if (Text(window) == search->title && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+  if (WindowText(window) == search->title && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
     search->found = window;
     return FALSE;
   }
@@ -212,7 +199,7 @@ int main(int argc, char** argv) {
     EnumWindows(CollectButtons, reinterpret_cast<LPARAM>(&buttons));
     std::printf("buttons=%zu\n", buttons.windows.size());
     for (HWND button : buttons.windows) {
-      std::printf("label=%s\n", Narrow(Text(button)).c_str());
+      std::printf("label=%s\n", Narrow(WindowText(button)).c_str());
       std::printf("icon=%s\n", SendMessageW(button, WM_GETICON, ICON_BIG, 0) ||
                                        GetClassLongPtrW(button, GCLP_HICON) ? "yes" : "no");
       std::printf("minimizable=%s\n", GetWindowLongPtrW(button, GWL_STYLE) & WS_MINIMIZEBOX ? "yes" : "no");
