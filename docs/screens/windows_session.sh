@@ -24,28 +24,20 @@ for tool in Xvfb wine wineserver wineboot xdotool; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-screens.XXXXXX")
-xvfb_pid=""
 PROGRAM_PID=""
 stop_all() {
   local status=$?
   if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; wait "$PROGRAM_PID" 2>/dev/null || true; fi
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$work"
   exit "$status"
 }
 trap stop_all EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q '^[0-9][0-9]*$' "$work/display" || { echo "windows_session: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
+# shellcheck source=SCRIPTDIR/../../tests/support/own_xvfb.sh
+source "$root/tests/support/own_xvfb.sh"
+start_own_xvfb "$work"
 # The keyboard of many Dutch course rooms, with its dead keys for the accents.
 setxkbmap -layout us -variant intl
 # A fresh prefix, as a new PC has it; no Mono, Gecko, debugger or menu entries.

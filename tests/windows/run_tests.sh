@@ -10,27 +10,18 @@ build=$(cd "$1" && pwd)
 shift
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wine-tests.XXXXXX")
-xvfb_pid=""
 cleanup() {
   local status=$?
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$work"
   exit "$status"
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q '^[0-9][0-9]*$' "$work/display" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
+# shellcheck source=SCRIPTDIR/../support/own_xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/own_xvfb.sh"
+start_own_xvfb "$work"
 
 # A new prefix each run: nothing an earlier run installed or set is left.
 # No Mono or Gecko: the program uses neither, and their set-up asks questions.
