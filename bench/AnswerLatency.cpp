@@ -45,6 +45,9 @@
 #include "WholeRun.h"
 #include "Unit1.h"
 
+using toolkit::StartLocalRunClock;
+using toolkit::StartupShow;
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {

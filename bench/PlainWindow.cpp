@@ -9,6 +9,9 @@
 #include "PixelDensity.h"
 #include "WindowFont.h"
 
+using toolkit::LoadWindowFontFamily;
+using toolkit::PixelDensity;
+
 void SetUpPlainLook() {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);

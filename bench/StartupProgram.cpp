@@ -7,6 +7,10 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+using toolkit::ObserveStartupPhases;
+using toolkit::ReadStartupShowRequest;
+using toolkit::StartLocalRunClock;
+
 namespace {
 FirstPaintProbe* probe = nullptr;
 }

@@ -2,6 +2,9 @@
 #include "LocalTime.h"
 #include "Unit1.h"
 
+using toolkit::ReadStartupShowRequest;
+using toolkit::StartLocalRunClock;
+
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
   const RunClock clock = StartLocalRunClock();

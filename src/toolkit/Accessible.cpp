@@ -13,6 +13,8 @@
 #include "TMemo.h"
 #include "TPanel.h"
 
+namespace toolkit {
+
 namespace {
 
 constexpr char kDescribingLabels[] = "describingLabels";
@@ -123,3 +125,5 @@ void AnnounceShownScreen(QWidget& form, QWidget& screen) {
     QAccessible::updateAccessibility(&told);
   }
 }
+
+}  // namespace toolkit

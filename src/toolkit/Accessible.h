@@ -5,6 +5,8 @@
 class QLabel;
 class QWidget;
 
+namespace toolkit {
+
 // What a screen reader learns of the window beyond what Qt tells of each
 // control: the window is a frame named by its caption, a panel is a group read
 // in the order its controls are seen (top to bottom, left to right), the image
@@ -33,3 +35,5 @@ void AnnounceShownScreen(QWidget& form, QWidget& screen);
 // Whether a control on the window is one of its screens: a panel or a text
 // area with an accessible name.
 bool IsScreen(const QWidget& control);
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace toolkit {
+
 // Arrow keys move the focus only among the radio buttons of one group;
 // other controls leave them alone.
 inline bool IsArrowKey(const QKeyEvent& event) {
@@ -15,3 +17,5 @@ inline bool IsArrowKey(const QKeyEvent& event) {
       return false;
   }
 }
+
+}  // namespace toolkit

@@ -9,6 +9,8 @@
 
 #include "TextHeight.h"
 
+namespace toolkit {
+
 namespace {
 
 // Where the top of a text of that height stands in a control of that height.
@@ -58,3 +60,5 @@ void PaintWithClassicCaption(QWidget& control, const QStyleOptionButton& option,
   frame.rect = rows.intersected(option.rect);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
+
+}  // namespace toolkit

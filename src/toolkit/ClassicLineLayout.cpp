@@ -6,6 +6,8 @@
 
 #include "TextHeight.h"
 
+namespace toolkit {
+
 ClassicLineLayout::ClassicLineLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
 // Every caller (painting, the cursor, scrolling) asks for a block's rectangle
@@ -27,3 +29,5 @@ QRectF ClassicLineLayout::blockBoundingRect(const QTextBlock& block) const {
   rect.setHeight(layout->lineCount() * lineHeight + margin);
   return rect;
 }
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <QPlainTextDocumentLayout>
 
+namespace toolkit {
+
 // A text area's lines as the classic controls space them: each line as tall
 // as the font's text height (its Windows ascent plus descent, TextHeight), the
 // baseline its Windows ascent below the line's top (TextAscent), whatever
@@ -14,3 +16,5 @@ class ClassicLineLayout : public QPlainTextDocumentLayout {
 
   QRectF blockBoundingRect(const QTextBlock& block) const override;
 };
+
+}  // namespace toolkit

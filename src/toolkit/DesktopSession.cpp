@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace toolkit {
+
 bool IsWaylandSession(const QByteArray& waylandDisplay, const QByteArray& sessionType) {
   return !waylandDisplay.isEmpty() || sessionType == "wayland";
 }
@@ -29,3 +31,5 @@ QByteArray InputMethodForSession(const QByteArray& chosen) {
 bool WindowActivatesAfterFirstFrame() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+}  // namespace toolkit

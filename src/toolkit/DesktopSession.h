@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace toolkit {
+
 // The Linux desktop the program meets: an X11 or a Wayland session, with or
 // without an input-method server. Settled before Qt starts, so that every
 // session gives the participant the window and the judgement an X server
@@ -35,3 +37,5 @@ QByteArray InputMethodForSession(const QByteArray& chosen);
 // first frame (Wayland): there the window must not wait for its activation
 // before it paints.
 bool WindowActivatesAfterFirstFrame();
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace toolkit {
+
 void ChooseDesktopPlatform() {
   const QByteArray platform = PlatformForSession(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
                                                  qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"));
@@ -11,3 +13,5 @@ void ChooseDesktopPlatform() {
     if (!modules.isEmpty()) qputenv(variable, InputMethodForSession(modules));
   }
 }
+
+}  // namespace toolkit

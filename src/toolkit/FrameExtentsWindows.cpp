@@ -9,6 +9,8 @@
 
 #include "FrameExtents.h"
 
+namespace toolkit {
+
 QMargins FrameExtents(const QWidget& window) {
   const QWidget* native = window.window();
   if (!native->testAttribute(Qt::WA_WState_Created)) return QtFrameMargins(window);
@@ -23,3 +25,5 @@ QMargins FrameExtents(const QWidget& window) {
                   logical(outer.right - (corner.x + client.right)),
                   logical(outer.bottom - (corner.y + client.bottom)));
 }
+
+}  // namespace toolkit

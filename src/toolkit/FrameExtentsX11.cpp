@@ -9,6 +9,8 @@
 #include "FrameExtents.h"
 #include "X11Connection.h"
 
+namespace toolkit {
+
 namespace {
 
 struct FreeReply {
@@ -37,3 +39,5 @@ QMargins FrameExtents(const QWidget& window) {
   return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
                   static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
+
+}  // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace toolkit {
+
 namespace {
 
 // Codes 0x80 to 0x9F; zero marks the five codes the code page leaves unused.
@@ -101,3 +103,5 @@ std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event) {
   if (character < 0x20 || character == 0x7F) return std::nullopt;
   return Windows1252Code(character);
 }
+
+}  // namespace toolkit

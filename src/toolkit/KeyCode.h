@@ -5,6 +5,8 @@
 
 class QKeyEvent;
 
+namespace toolkit {
+
 // The 8-bit character code of a character in the Windows-1252 code page,
 // or 63 ("?") where that code page has no such character.
 std::uint8_t Windows1252Code(char32_t character);
@@ -24,3 +26,5 @@ std::optional<std::uint8_t> KeyCodeFromEvent(const QKeyEvent& event);
 // platform it types nothing into any control. AltGr, and Ctrl+Alt where the
 // platform makes AltGr of it, types its character.
 bool IsAltCharacter(const QKeyEvent& event);
+
+}  // namespace toolkit

@@ -7,6 +7,8 @@
 
 #include "KeyCode.h"
 
+namespace toolkit {
+
 void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
                      const std::function<void(QKeyEvent*)>& takeAsUsual) {
   if (IsAltCharacter(*event)) return event->ignore();
@@ -70,3 +72,5 @@ void DeliverInputMethodCommit(QWidget& control, const TKeyPressEvent& handler, Q
     QCoreApplication::sendEvent(focused, &rest);
   }
 }
+
+}  // namespace toolkit

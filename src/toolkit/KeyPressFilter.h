@@ -11,6 +11,8 @@ class QWidget;
 // gets the key's character code by reference; setting it to 0 discards the key.
 using TKeyPressEvent = std::function<void(std::uint8_t& Key)>;
 
+namespace toolkit {
+
 // Runs the handler for a key that produces a character, then lets the control
 // take the key as usual (takeAsUsual) unless the handler discarded it. A code
 // the handler replaced reaches the control as that character. An Alt
@@ -32,3 +34,5 @@ void DeliverKeyPress(const TKeyPressEvent& handler, QKeyEvent* event,
 // text.
 void DeliverInputMethodCommit(QWidget& control, const TKeyPressEvent& handler, QInputMethodEvent* event,
                               const std::function<void(QInputMethodEvent*)>& takeAsUsual);
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace toolkit {
+
 namespace {
 
 // The local wall-clock time, as a timestamp.
@@ -18,3 +20,5 @@ Timestamp ReadLocalWallClock() {
 }  // namespace
 
 RunClock StartLocalRunClock() { return RunClock(ReadLocalWallClock, RunClockNow); }
+
+}  // namespace toolkit

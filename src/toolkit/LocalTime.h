@@ -6,6 +6,8 @@
 #include "RunClock.h"
 #include "Timestamp.h"
 
+namespace toolkit {
+
 // The program's clock: this computer's local wall clock, read now, carried on
 // by RunClockNow. Made once, at start-up, and handed to what reads it.
 RunClock StartLocalRunClock();
@@ -18,3 +20,5 @@ std::tm LocalBrokenDownTime(std::time_t seconds);
 // computer sleeps (RunClock.h says why): on Linux the boot-time clock; on
 // Windows the performance counter Qt and the C++ library use.
 std::chrono::steady_clock::time_point RunClockNow();
+
+}  // namespace toolkit

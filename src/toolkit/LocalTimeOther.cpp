@@ -3,6 +3,8 @@
 
 #include <time.h>
 
+namespace toolkit {
+
 std::tm LocalBrokenDownTime(std::time_t seconds) {
   std::tm broken{};
   if (localtime_r(&seconds, &broken) == nullptr) gmtime_r(&seconds, &broken);
@@ -16,3 +18,5 @@ std::chrono::steady_clock::time_point RunClockNow() {
   return std::chrono::steady_clock::time_point(
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(sinceBoot));
 }
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace toolkit {
+
 namespace {
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
@@ -37,3 +39,5 @@ int PixelDensity::FontPixels(int designPixels) const {
   const int scaledPoints = Rounded(points * static_cast<double>(measured_) / kDesignTextHeight);
   return Rounded(scaledPoints * static_cast<double>(density_) / 72.0);
 }
+
+}  // namespace toolkit

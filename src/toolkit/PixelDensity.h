@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace toolkit {
+
 // Scales a layout designed at 96 dots per inch to the screen it runs on.
 // The window's font height is first scaled by the density; if the measured
 // text height of that font differs from the design's 13 pixels, every edge,
@@ -30,3 +32,5 @@ class PixelDensity {
   int density_;
   int measured_;
 };
+
+}  // namespace toolkit

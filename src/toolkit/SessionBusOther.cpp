@@ -1,4 +1,8 @@
 #include "SessionBus.h"
 
+namespace toolkit {
+
 // Accessibility here goes through the platform's own interfaces, not D-Bus.
 void AskForNoSessionBusWhereNoneRuns() {}
+
+}  // namespace toolkit

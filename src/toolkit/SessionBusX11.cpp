@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QString>
 
+namespace toolkit {
+
 void AskForNoSessionBusWhereNoneRuns() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   // The standard place of a user's bus, where libdbus looks first.
@@ -11,3 +13,5 @@ void AskForNoSessionBusWhereNoneRuns() {
   if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"))) return;
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
+
+}  // namespace toolkit

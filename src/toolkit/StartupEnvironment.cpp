@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace toolkit {
+
 namespace {
 
 QtMessageHandler earlierHandler = nullptr;
@@ -32,3 +34,5 @@ void StartupFailureReport::End() {
   reporting_ = false;
   qInstallMessageHandler(earlierHandler);
 }
+
+}  // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace toolkit {
+
 // What the process settles for itself before Qt starts, where the platform
 // needs it: a start-up that cannot succeed, or an output nobody reads, must not
 // cost the participant the run or leave anything behind.
@@ -56,3 +58,5 @@ class StartupRuntimeFolder {
   std::string sessionSetting_;
   bool sessionSet_ = false;
 };
+
+}  // namespace toolkit

@@ -18,6 +18,8 @@
 
 #include "DesktopSession.h"
 
+namespace toolkit {
+
 void KeepRunningWithoutAReader() { std::signal(SIGPIPE, SIG_IGN); }
 
 namespace {
@@ -133,3 +135,5 @@ void StartupRuntimeFolder::Remove() {
   else
     unsetenv("XDG_RUNTIME_DIR");
 }
+
+}  // namespace toolkit

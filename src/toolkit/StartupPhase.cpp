@@ -1,5 +1,7 @@
 #include "StartupPhase.h"
 
+namespace toolkit {
+
 namespace {
 StartupPhaseObserver observer = nullptr;
 }
@@ -9,3 +11,5 @@ void ObserveStartupPhases(StartupPhaseObserver newObserver) { observer = newObse
 void StartupPhaseDone(const char* phase) {
   if (observer) observer(phase);
 }
+
+}  // namespace toolkit

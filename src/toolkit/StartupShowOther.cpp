@@ -1,3 +1,7 @@
 #include "StartupShow.h"
 
+namespace toolkit {
+
 StartupShow ReadStartupShowRequest() { return StartupShow::Normal; }
+
+}  // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace toolkit {
+
 StartupShow ReadStartupShowRequest() {
   STARTUPINFOW info{};
   info.cb = sizeof(info);
@@ -20,3 +22,5 @@ StartupShow ReadStartupShowRequest() {
       return StartupShow::Normal;
   }
 }
+
+}  // namespace toolkit

@@ -2,4 +2,8 @@
 
 #include "SystemColours.h"
 
+namespace toolkit {
+
 void UseProgramColours(const QPalette& classic) { QApplication::setPalette(classic); }
+
+}  // namespace toolkit

@@ -9,6 +9,8 @@
 
 #include "SystemColours.h"
 
+namespace toolkit {
+
 namespace {
 
 struct SystemRole {
@@ -68,3 +70,5 @@ void UseProgramColours(const QPalette& classic) {
     qApp->installNativeEventFilter(follower);
   }
 }
+
+}  // namespace toolkit

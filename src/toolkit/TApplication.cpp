@@ -14,6 +14,12 @@
 #include "SystemColours.h"
 #include "WindowFont.h"
 
+using toolkit::ApplyProgramLook;
+using toolkit::EndWhereNoThreadStarts;
+using toolkit::LoadQtTranslation;
+using toolkit::PrepareForQt;
+using toolkit::StartupPhaseDone;
+
 namespace {
 char* ProgramName(char** argv) {
   static char fallback[] = "vaardigheidstest";
@@ -37,6 +43,8 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
 }
 
 int TApplication::Run() { return QApplication::exec(); }
+
+namespace toolkit {
 
 void PrepareForQt() {
   KeepRunningWithoutAReader();
@@ -76,3 +84,5 @@ bool LoadQtTranslation(QTranslator& translator) {
   }
   return false;
 }
+
+}  // namespace toolkit

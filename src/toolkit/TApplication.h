@@ -20,8 +20,8 @@ class TApplication {
   // The environment is settled before Qt starts.
   struct PreparedForQt {
     PreparedForQt();
-    StartupRuntimeFolder runtimeFolder;
-    StartupFailureReport failureReport;
+    toolkit::StartupRuntimeFolder runtimeFolder;
+    toolkit::StartupFailureReport failureReport;
   };
   int argc_ = 1;
   char* argv_[2];
@@ -29,6 +29,8 @@ class TApplication {
   QApplication app_;
   QTranslator qtTexts_;
 };
+
+namespace toolkit {
 
 // What has to be settled before the application object exists: no end by a
 // broken pipe, no start without a display (StartupEnvironment.h), the program's
@@ -43,3 +45,5 @@ void ApplyProgramLook(QApplication& app);
 // Qt's own texts (the text controls' menus, ...) in the system's UI language,
 // where a translation is installed; Qt's English otherwise.
 bool LoadQtTranslation(QTranslator& translator);
+
+}  // namespace toolkit

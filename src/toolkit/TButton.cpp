@@ -9,6 +9,12 @@
 #include "ArrowKeys.h"
 #include "ClickFocus.h"
 
+using toolkit::FocusOnLeftPress;
+using toolkit::FromUtf8;
+using toolkit::IsArrowKey;
+using toolkit::TakeFocusOnLeftClickOnly;
+using toolkit::ToUtf8;
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);

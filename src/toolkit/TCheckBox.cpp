@@ -7,6 +7,13 @@
 #include "ClassicCaption.h"
 #include "ClickFocus.h"
 
+using toolkit::FocusOnLeftPress;
+using toolkit::FromUtf8;
+using toolkit::IsArrowKey;
+using toolkit::PaintWithClassicCaption;
+using toolkit::TakeFocusOnLeftClickOnly;
+using toolkit::ToUtf8;
+
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
   setTristate(false);
   TakeFocusOnLeftClickOnly(*this);

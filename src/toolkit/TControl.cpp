@@ -10,6 +10,10 @@ void TControl::SetFontPixels(QWidget& widget, int pixels) {
   widget.setFont(font);
 }
 
+namespace toolkit {
+
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace toolkit

@@ -27,6 +27,10 @@ class TControl {
 
 Q_DECLARE_INTERFACE(TControl, "Vaardigheidstest.TControl")
 
+namespace toolkit {
+
 // Text crossing between the toolkit and the program is UTF-8.
 std::string ToUtf8(const QString& text);
 QString FromUtf8(std::string_view text);
+
+}  // namespace toolkit

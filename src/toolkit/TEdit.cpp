@@ -18,6 +18,12 @@
 
 #include "TextHeight.h"
 
+using toolkit::DeliverInputMethodCommit;
+using toolkit::DeliverKeyPress;
+using toolkit::FromUtf8;
+using toolkit::TextHeight;
+using toolkit::ToUtf8;
+
 namespace {
 // Sunken border, inner margin and the space above and below the text.
 constexpr int kFrameAndMargins = 8;

@@ -18,6 +18,17 @@
 #include "TextHeight.h"
 #include "TaskbarEntry.h"
 
+using toolkit::AnnounceShownScreen;
+using toolkit::FrameExtents;
+using toolkit::FromUtf8;
+using toolkit::InstallAccessibleControls;
+using toolkit::IsScreen;
+using toolkit::PixelDensity;
+using toolkit::SetTaskbarEntry;
+using toolkit::StartupShow;
+using toolkit::TextHeight;
+using toolkit::WindowActivatesAfterFirstFrame;
+
 TForm::TForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -30,7 +30,7 @@ class TForm : public QWidget {
   // The window's font height in pixels at 96 dots per inch. It is scaled to the
   // screen's density and decides how the whole layout scales (Density).
   void SetDesignFont(int pixels);
-  const PixelDensity& Density() const { return density_; }
+  const toolkit::PixelDensity& Density() const { return density_; }
 
   // Fires once: the first time the window takes the focus after being shown,
   // or, where the window system activates a window only after its first
@@ -47,7 +47,7 @@ class TForm : public QWidget {
   void SelectNext(bool forward);
 
   // Shows the window as the program was asked to at start-up.
-  void ShowAsRequested(StartupShow request);
+  void ShowAsRequested(toolkit::StartupShow request);
 
  protected:
   bool event(QEvent* event) override;
@@ -63,7 +63,7 @@ class TForm : public QWidget {
   bool CanTakeTabFocus(QWidget* control) const;
 
   QStringList iconPictures_;
-  PixelDensity density_{PixelDensity::kDesignDensity, PixelDensity::kDesignTextHeight};
+  toolkit::PixelDensity density_{toolkit::PixelDensity::kDesignDensity, toolkit::PixelDensity::kDesignTextHeight};
   bool shownOnce_ = false;
   bool activatedOnce_ = false;
   bool exposePending_ = false;

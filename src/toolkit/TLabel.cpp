@@ -15,6 +15,10 @@
 
 #include "TextHeight.h"
 
+using toolkit::TextAscent;
+using toolkit::TextHeight;
+using toolkit::ToUtf8;
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(false);

@@ -10,6 +10,12 @@
 
 #include "ClassicLineLayout.h"
 
+using toolkit::ClassicLineLayout;
+using toolkit::DeliverInputMethodCommit;
+using toolkit::DeliverKeyPress;
+using toolkit::FromUtf8;
+using toolkit::ToUtf8;
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   auto* lines = new QTextDocument(this);
   lines->setDocumentLayout(new ClassicLineLayout(lines));

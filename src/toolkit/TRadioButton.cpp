@@ -6,6 +6,12 @@
 #include "ClassicCaption.h"
 #include "ClickFocus.h"
 
+using toolkit::FocusOnLeftPress;
+using toolkit::FromUtf8;
+using toolkit::PaintWithClassicCaption;
+using toolkit::TakeFocusOnLeftClickOnly;
+using toolkit::ToUtf8;
+
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
   setAutoExclusive(true);
   TakeFocusOnLeftClickOnly(*this);

@@ -19,6 +19,8 @@
 
 #include "TaskbarEntry.h"
 
+namespace toolkit {
+
 namespace {
 
 constexpr wchar_t kEntryClass[] = L"VaardigheidstestTaskbarEntry";
@@ -142,3 +144,5 @@ void SetTaskbarEntry(QWidget& window) {
   window.setWindowIconText(TaskbarLabel(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   new FirstShowWatch(window);
 }
+
+}  // namespace toolkit

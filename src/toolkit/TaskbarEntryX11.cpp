@@ -7,8 +7,12 @@
 
 #include "TaskbarEntry.h"
 
+namespace toolkit {
+
 void SetTaskbarEntry(QWidget& window) {
   const QString label = TaskbarLabel(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   QCoreApplication::setApplicationName(label);
   window.setWindowIconText(label);
 }
+
+}  // namespace toolkit

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace toolkit {
+
 namespace {
 
 // Byte by byte: GCC 14 with the sanitizers cannot see that the caller checked
@@ -88,3 +90,5 @@ int TextHeight(const QFont& font) {
 }
 
 int TextAscent(const QFont& font) { return CachedLine(font).ascent; }
+
+}  // namespace toolkit

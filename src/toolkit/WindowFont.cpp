@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace toolkit {
+
 namespace {
 const QString kFamily = QStringLiteral("Tahoma");
 }  // namespace
@@ -27,3 +29,5 @@ QByteArray WithGdiTextEngine(const QByteArray& platform) {
     if (option.startsWith("fontengine=")) return platform;
   return asked + ":fontengine=gdi";
 }
+
+}  // namespace toolkit

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+namespace toolkit {
+
 // The family of the window's font: Tahoma; where the system has none, the
 // metric-compatible Tahoma of WindowFontFallbackFile(); failing both, the
 // system's sans font.
@@ -34,3 +36,5 @@ void ChooseWindowTextEngine();
 // platform, with the options it names, and fontengine=gdi where it names no
 // engine of its own. Any other platform stays as it is.
 QByteArray WithGdiTextEngine(const QByteArray& platform);
+
+}  // namespace toolkit

@@ -2,8 +2,12 @@
 // fonts-wine package installs.
 #include "WindowFont.h"
 
+namespace toolkit {
+
 QString WindowFontFallbackFile() { return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"); }
 
 QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferDefault; }
 
 void ChooseWindowTextEngine() {}
+
+}  // namespace toolkit

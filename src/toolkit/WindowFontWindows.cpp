@@ -6,6 +6,8 @@
 
 #include "WindowFont.h"
 
+namespace toolkit {
+
 QString WindowFontFallbackFile() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tahoma.ttf"));
 }
@@ -13,3 +15,5 @@ QString WindowFontFallbackFile() {
 QFont::StyleStrategy WindowFontStrategy() { return QFont::PreferAntialias; }
 
 void ChooseWindowTextEngine() { qputenv("QT_QPA_PLATFORM", WithGdiTextEngine(qgetenv("QT_QPA_PLATFORM"))); }
+
+}  // namespace toolkit

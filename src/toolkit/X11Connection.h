@@ -4,6 +4,8 @@
 
 #include <xcb/xcb.h>
 
+namespace toolkit {
+
 // The program's connection to the X server, or nullptr on any other platform
 // (the offscreen platform answers the X11 interface too, without a server).
 inline xcb_connection_t* X11Connection() {
@@ -11,3 +13,5 @@ inline xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
+
+}  // namespace toolkit

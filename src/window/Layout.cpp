@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+namespace unit1 {
+
 namespace {
 
 std::string Spaces(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
@@ -134,3 +136,5 @@ const AccessibleRow kAccessibleTexts[] = {
 std::span<const ControlRow> Layout() { return kLayout; }
 
 std::span<const AccessibleRow> AccessibleTexts() { return kAccessibleTexts; }
+
+}  // namespace unit1

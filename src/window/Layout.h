@@ -6,6 +6,8 @@
 
 #include "Unit1.h"
 
+namespace unit1 {
+
 // One row per control, in creation order (which is also the stacking order):
 // the member it fills (and so its kind), its name, its parent (empty: the
 // window), its place and size in the window's design pixels, its font height
@@ -42,3 +44,5 @@ std::span<const AccessibleRow> AccessibleTexts();
 inline constexpr std::string_view kWindowCaption = "Vaardigheidstest";
 inline constexpr int kClientWidth = 620;
 inline constexpr int kClientHeight = 579;
+
+}  // namespace unit1

@@ -13,6 +13,18 @@
 #include "Accessible.h"
 #include "Layout.h"
 
+using toolkit::FromUtf8;
+using toolkit::PixelDensity;
+using toolkit::SetAskingLabel;
+using toolkit::SetDescribingLabels;
+using unit1::AccessibleRow;
+using unit1::AccessibleTexts;
+using unit1::ControlRow;
+using unit1::Layout;
+using unit1::kClientHeight;
+using unit1::kClientWidth;
+using unit1::kWindowCaption;
+
 TForm1* Form1 = nullptr;
 TestRun Run;
 

@@ -24,6 +24,9 @@
 #include "Unit1.h"
 #include "WholeRun.h"
 
+using toolkit::StartLocalRunClock;
+using toolkit::StartupShow;
+
 namespace {
 
 // Generous: under valgrind everything is many times slower.

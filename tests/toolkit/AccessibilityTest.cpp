@@ -23,6 +23,9 @@
 #include "TRadioButton.h"
 #include "WindowDriving.h"
 
+using toolkit::SetAskingLabel;
+using toolkit::SetDescribingLabels;
+
 namespace {
 
 class AccessibleWindow : public testing::Test {

@@ -10,6 +10,9 @@
 
 #include "DesktopSession.h"
 
+using toolkit::InputMethodForSession;
+using toolkit::PlatformForSession;
+
 namespace {
 
 struct PlatformRow {

@@ -11,6 +11,8 @@
 #include "TForm.h"
 #include "WindowDriving.h"
 
+using toolkit::PixelDensity;
+
 namespace {
 
 class TwoMonitors : public testing::Test {

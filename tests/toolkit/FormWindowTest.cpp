@@ -18,6 +18,9 @@
 #include "TForm.h"
 #include "WindowDriving.h"
 
+using toolkit::PixelDensity;
+using toolkit::StartupShow;
+
 namespace {
 
 TEST(Form, TitleBarHasTheSystemMenuAndCloseButtonOnly) {

@@ -13,6 +13,8 @@
 #include "TLabel.h"
 #include "TextHeight.h"
 
+using toolkit::TextHeight;
+
 namespace {
 
 struct Caption {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <thread>
 
+using toolkit::StartLocalRunClock;
+
 namespace {
 
 // The C library's own local time of a second, as a timestamp.

@@ -5,6 +5,8 @@
 
 #include "PixelDensity.h"
 
+using toolkit::PixelDensity;
+
 namespace {
 
 TEST(PixelDensity, WindowFontFollowsTheScreenDensity) {

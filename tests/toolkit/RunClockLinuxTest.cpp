@@ -10,6 +10,8 @@
 
 #include "LocalTime.h"
 
+using toolkit::RunClockNow;
+
 namespace {
 
 std::chrono::nanoseconds Read(clockid_t clock) {

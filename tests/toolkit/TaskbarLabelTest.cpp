@@ -4,6 +4,8 @@
 
 #include "TaskbarEntry.h"
 
+using toolkit::TaskbarLabel;
+
 namespace {
 
 TEST(TaskbarLabel, FromTheProgramFileName) {

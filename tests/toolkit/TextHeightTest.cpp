@@ -7,6 +7,8 @@
 
 #include "TextHeight.h"
 
+using toolkit::TextHeight;
+
 namespace {
 
 QFont WindowFontAt(int pixels) {

@@ -10,6 +10,8 @@
 
 #include "WindowFont.h"
 
+using toolkit::WithGdiTextEngine;
+
 namespace {
 
 struct EngineRow {

@@ -3,6 +3,9 @@
 
 #include "KeyCode.h"
 
+using toolkit::CharacterOfWindows1252Code;
+using toolkit::Windows1252Code;
+
 namespace {
 
 TEST(Windows1252Code, OfCharacters) {

@@ -17,6 +17,9 @@
 #include "Typing.h"
 #include "Unit1.h"
 
+using toolkit::StartLocalRunClock;
+using toolkit::StartupShow;
+
 namespace {
 
 struct NamedKey {
