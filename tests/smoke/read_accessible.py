@@ -74,9 +74,10 @@ def quoted(text):
 
 def described(accessible):
     """Its role (AT-SPI's own name for it, whatever the program calls it) and name.
-    The role's enum nick, not its display name: newer AT-SPI calls a push
-    button just "button"."""
-    return f"{accessible.getRole().value_nick.replace('-', ' ')} {quoted(accessible.name)}"
+    Newer AT-SPI renamed the push button "button", in its names and nicks
+    alike: one name for both."""
+    role = accessible.getRole().value_nick.replace("-", " ")
+    return f"{'push button' if role == 'button' else role} {quoted(accessible.name)}"
 
 
 RELATIONS = ((pyatspi.RELATION_LABELLED_BY, "labelled by"), (pyatspi.RELATION_LABEL_FOR, "label for"))
