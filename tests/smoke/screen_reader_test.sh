@@ -140,6 +140,12 @@ for index in "${!names[@]}"; do
   done
   expect_equal "screen ${names[$index]} spoken with its question" \
     "$(all_heard "$said" "${heard[$index]}" && echo yes || echo "no, Orca said: $said")" yes
+  if ! all_heard "$said" "${heard[$index]}"; then
+    _running "$orca_pid" || check_failed "Orca has ended: $(tail -n 20 "$SMOKE_TMP/orca.out")"
+    echo "the end of Orca's log:" >&2
+    tail -n 15 "$SMOKE_TMP/orca.log" >&2
+    break
+  fi
 done
 close_window_and_expect_status "$WINDOW_ID" 0 5
 stop_orca
