@@ -111,8 +111,15 @@ type_step() {
 start_xvfb
 start_accessibility_bus "$runtime"
 # Orca's role names in English; its settings only in memory, for this run.
-LC_ALL=C.UTF-8 HOME=$SMOKE_TMP/home GSETTINGS_BACKEND=memory \
-  script -qfec "orca --replace -u $SMOKE_TMP/orca-settings --debug-file /dev/stdout" "$SMOKE_TMP/orca.log" \
+# Orca looks for other Orcas of the same user on the whole machine (pgrep),
+# refuses to start beside one, and with --replace kills it: the screen reader
+# of whoever runs the tests, or this test running in another root at the same
+# time. Its own pgrep here finds none.
+mkdir "$SMOKE_TMP/bin"
+printf '#!/bin/sh\nexit 1\n' >"$SMOKE_TMP/bin/pgrep"
+chmod +x "$SMOKE_TMP/bin/pgrep"
+PATH=$SMOKE_TMP/bin:$PATH LC_ALL=C.UTF-8 HOME=$SMOKE_TMP/home GSETTINGS_BACKEND=memory \
+  script -qfec "orca -u $SMOKE_TMP/orca-settings --debug-file /dev/stdout" "$SMOKE_TMP/orca.log" \
   </dev/null >"$SMOKE_TMP/orca.out" 2>&1 &
 orca_pid=$!
 for _ in $(seq 200); do
