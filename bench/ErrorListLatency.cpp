@@ -53,10 +53,10 @@ double TimeErrorList(PaintWatch& watch, const RunClock& clock, qsizetype length)
   for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
     const std::string screen = steps[s].Screen;
     if (screen == "check 4") {
-      form->Edit1->setText(RepeatedText(QString::fromUtf8("Computer Múlvik € "), length));
+      form->Edit1->QLineEdit::setText(RepeatedText(QString::fromUtf8("Computer Múlvik € "), length));
     } else if (screen == "check 9") {
       participant.Key(Qt::Key_Tab);  // into the field, as the participant does
-      form->Edit5->setText(RepeatedText(QString::fromUtf8("Haal de vauten uit, é č. "), length));
+      form->Edit5->QLineEdit::setText(RepeatedText(QString::fromUtf8("Haal de vauten uit, é č. "), length));
     } else {
       steps[s].Prepare(participant);
     }

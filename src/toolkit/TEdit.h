@@ -44,6 +44,11 @@ class TEdit : public QLineEdit, public TControl {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Text and SetText are the field's text in the program's UTF-8; Qt's own
+  // text and setText (QString) work through the QLineEdit base, on purpose.
+  using QLineEdit::setText;
+  using QLineEdit::text;
+
   // The field as it was before a paste, and the text the paste left.
   struct BeforePaste {
     QString text;

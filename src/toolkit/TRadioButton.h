@@ -30,4 +30,9 @@ class TRadioButton : public QRadioButton, public TControl {
   void paintEvent(QPaintEvent* event) override;
   // A click anywhere on the control counts, not only on the circle and caption.
   bool hitButton(const QPoint& pos) const override;
+
+ private:
+  // Qt's own setChecked(false) does nothing in a group: SetChecked is the one
+  // to call. Qt's still works through the QRadioButton base, on purpose.
+  using QRadioButton::setChecked;
 };

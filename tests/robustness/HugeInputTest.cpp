@@ -55,7 +55,7 @@ class HugeInputTest : public WindowTest {
   // cursor at its end.
   static void Typed(TEdit& field, const QString& text) {
     field.SetText(text.toStdString());
-    ASSERT_EQ(field.text().size(), text.size());
+    ASSERT_EQ(field.QLineEdit::text().size(), text.size());
   }
 
   // Does what brings a screen up, then lets the event loop paint it, as it

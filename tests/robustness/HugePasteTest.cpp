@@ -87,12 +87,12 @@ TEST_F(HugePasteTest, TenMillionCharactersPastedIntoAFieldCostMemoryInProportion
   const qint64 pasted = peak.GrowthInBytes();
   std::printf("%lld characters: the paste took %lld MB at its peak\n", static_cast<long long>(text.size()),
               static_cast<long long>(pasted >> 20));
-  EXPECT_TRUE(field->text() == QStringLiteral("Comp") + text.left(kFieldLimit - 4));
+  EXPECT_TRUE(field->QLineEdit::text() == QStringLiteral("Comp") + text.left(kFieldLimit - 4));
   EXPECT_EQ(field->cursorPosition(), kFieldLimit);
   EXPECT_LE(pasted, 3 * textBytes) << "the paste took " << (pasted >> 20) << " MB";
 
   Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), QStringLiteral("Comp"));
+  EXPECT_EQ(field->QLineEdit::text(), QStringLiteral("Comp"));
   EXPECT_EQ(field->cursorPosition(), 4);
 }
 

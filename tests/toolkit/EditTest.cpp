@@ -33,7 +33,7 @@ class EditWindow : public testing::Test {
     form.SetClientSize(400, 200);
     before = Make<TButton>(&form, 0, 10, 10);
     edit = Make<TEdit>(&form, 1, 10, 50, 300, 27);
-    edit->setText(kSentence);
+    edit->QLineEdit::setText(kSentence);
     after = Make<TButton>(&form, 2, 10, 100);
   }
 
@@ -84,15 +84,15 @@ TEST_F(EditWindow, HeightFitsItsFont) {
 }
 
 TEST_F(EditWindow, TypingGoesOnPastThirtyTwoThousandCharacters) {
-  edit->setText(QString(32767, QLatin1Char('x')));
+  edit->QLineEdit::setText(QString(32767, QLatin1Char('x')));
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
   edit->setFocus();
   edit->end(false);
 
   TypeText(Window(), QStringLiteral("yz"));
 
-  EXPECT_EQ(edit->text().size(), 32769);
-  EXPECT_TRUE(edit->text().endsWith(QStringLiteral("xyz")));
+  EXPECT_EQ(edit->QLineEdit::text().size(), 32769);
+  EXPECT_TRUE(edit->QLineEdit::text().endsWith(QStringLiteral("xyz")));
 }
 
 class FocusArrival;
@@ -145,7 +145,7 @@ TEST_P(FocusArrival, SelectsTheWholeTextUnlessClicked) {
 
   ASSERT_EQ(QApplication::focusWidget(), edit);
   EXPECT_EQ(edit->selectedText(), GetParam().selectsAll ? kSentence : QString());
-  EXPECT_EQ(edit->text(), kSentence);
+  EXPECT_EQ(edit->QLineEdit::text(), kSentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,7 +252,7 @@ std::string PasteCaseName(const testing::TestParamInfo<std::tuple<PasteWay, Past
 TEST_P(OneLinePaste, KeepsTheTextBeforeTheFirstLineBreak) {
   const auto& [way, pasted] = GetParam();
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
-  edit->setText(QStringLiteral("Haal "));
+  edit->QLineEdit::setText(QStringLiteral("Haal "));
   QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
   ASSERT_EQ(edit->cursorPosition(), 5);
   if (pasted.overTheSelection) {
@@ -263,7 +263,7 @@ TEST_P(OneLinePaste, KeepsTheTextBeforeTheFirstLineBreak) {
   ASSERT_NO_FATAL_FAILURE(Paste(way, pasted.text));
 
   const QString left = pasted.overTheSelection ? QString() : QStringLiteral("Haal ");
-  EXPECT_EQ(edit->text(), left + pasted.kept);
+  EXPECT_EQ(edit->QLineEdit::text(), left + pasted.kept);
   EXPECT_EQ(edit->cursorPosition(), left.size() + pasted.kept.size());
 }
 
@@ -297,13 +297,13 @@ TEST_F(XSelectionPaste, MiddleClickPastesTheSelectionsFirstLineNotTheClipboards)
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no X selection";
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
-  edit->setText(QStringLiteral("Haal "));
+  edit->QLineEdit::setText(QStringLiteral("Haal "));
   clipboard->setText(QStringLiteral("het klembord\nuit"), QClipboard::Clipboard);
   clipboard->setText(QStringLiteral("de fouten\nuit"), QClipboard::Selection);
 
   QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
 
-  EXPECT_EQ(edit->text(), QStringLiteral("Haal de fouten"));
+  EXPECT_EQ(edit->QLineEdit::text(), QStringLiteral("Haal de fouten"));
 }
 
 // Pastes fill the field up to ten thousand characters: what would go past is
@@ -325,7 +325,7 @@ class PasteLimit : public EditWindow, public testing::WithParamInterface<Filled>
 TEST_P(PasteLimit, FillsTheFieldUpToTenThousandCharacters) {
   const Filled& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
-  edit->setText(QString(row.length, QLatin1Char('x')));
+  edit->QLineEdit::setText(QString(row.length, QLatin1Char('x')));
   edit->setFocus();
   edit->setSelection(row.cursor, row.selected);
   QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
@@ -335,7 +335,7 @@ TEST_P(PasteLimit, FillsTheFieldUpToTenThousandCharacters) {
   const QString kept = QString::fromUtf8(row.kept);
   const QString expected = QString(row.cursor, QLatin1Char('x')) + kept +
                            QString(row.length - row.cursor - row.selected, QLatin1Char('x'));
-  EXPECT_TRUE(edit->text() == expected) << edit->text().size() << " characters, " << edit->text().right(12).toStdString();
+  EXPECT_TRUE(edit->QLineEdit::text() == expected) << edit->QLineEdit::text().size() << " characters, " << edit->QLineEdit::text().right(12).toStdString();
   EXPECT_EQ(edit->cursorPosition(), row.cursor + kept.size());
 }
 
@@ -378,12 +378,12 @@ TEST_P(PasteUndo, GivesBackTheFieldAsItWasBeforeThePaste) {
   else
     edit->setCursorPosition(row.selectFrom);
   TypeText(Window(), QString::fromUtf8(row.typedBefore));
-  const QString text = edit->text();
+  const QString text = edit->QLineEdit::text();
   const QString selected = edit->selectedText();
   const int cursor = edit->cursorPosition();
   QGuiApplication::clipboard()->setText(QStringLiteral("fouten\nuit"));
   QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
-  ASSERT_NE(edit->text(), text);
+  ASSERT_NE(edit->QLineEdit::text(), text);
   TypeText(Window(), QString::fromUtf8(row.typedAfter));
 
   for (int undo = 0; undo < row.undos; ++undo) {
@@ -393,7 +393,7 @@ TEST_P(PasteUndo, GivesBackTheFieldAsItWasBeforeThePaste) {
       ASSERT_NO_FATAL_FAILURE(ChooseFromTheMenu(*edit, "&Undo", "&Ongedaan maken"));
   }
 
-  EXPECT_EQ(edit->text(), text);
+  EXPECT_EQ(edit->QLineEdit::text(), text);
   EXPECT_EQ(edit->selectedText(), selected);
   EXPECT_EQ(edit->cursorPosition(), cursor);
 }

@@ -31,7 +31,7 @@ class ActivationWindow : public testing::Test {
     hiddenButton = Make<TButton>(&form, 0, 10, 40);
     hiddenButton->hide();
     edit = Make<TEdit>(&form, 1, 10, 80, 200, 27);
-    edit->setText(QStringLiteral("Haal de vauten uit deze sin"));
+    edit->QLineEdit::setText(QStringLiteral("Haal de vauten uit deze sin"));
     memo = Make<TMemo>(&form, 2, 10, 120, 200, 80);
     memo->SetText("tekst");
     start = Make<TButton>(&form, 3, 10, 220, 193, 25);
@@ -77,7 +77,7 @@ TEST_F(ActivationWindow, FocusTheFirstActivationGivesIsKept) {
 TEST_F(ActivationWindow, ActivationWithNoControlFocusedFocusesTheFirstTabStop) {
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
   EXPECT_EQ(form.ActiveControl(), edit);
-  EXPECT_EQ(edit->selectedText(), edit->text());
+  EXPECT_EQ(edit->selectedText(), edit->QLineEdit::text());
 
   start->setFocus();
   start->hide();
@@ -88,7 +88,7 @@ TEST_F(ActivationWindow, ActivationWithNoControlFocusedFocusesTheFirstTabStop) {
 
   EXPECT_EQ(form.ActiveControl(), edit);
   EXPECT_EQ(QApplication::focusWidget(), edit);
-  EXPECT_EQ(edit->selectedText(), edit->text());
+  EXPECT_EQ(edit->selectedText(), edit->QLineEdit::text());
 }
 
 TEST_F(ActivationWindow, ReactivationGivesTheFocusBackToTheControlThatHadIt) {

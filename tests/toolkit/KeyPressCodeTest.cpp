@@ -155,7 +155,7 @@ class KeyPressWindow {
       plainEdit_->setFont(edit_->font());
       plainEdit_->setGeometry(10, 150, 300, 27);
       plainEdit_->setFocusPolicy(Qt::NoFocus);
-      plainEdit_->setText(edit_->text());
+      plainEdit_->QLineEdit::setText(edit_->QLineEdit::text());
       edit_->OnKeyPress = [this](std::uint8_t& key) { Record(key); };
     }
     next_ = Make<TButton>(&form_, 1, 10, 250);
