@@ -98,6 +98,7 @@ case $case_name in
     sleep 0.5
     (unset XDG_RUNTIME_DIR; exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=true' \
        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program") 1>&"$pipe" 2>&"$pipe" &
+    # shellcheck disable=SC2034  # the program xvfb_lib.sh's close_window_and_expect_status waits for
     PROGRAM_PID=$!
     exec {pipe}>&-
     wait_window "Vaardigheidstest"
