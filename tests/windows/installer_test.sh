@@ -67,20 +67,6 @@ installed_state() {
   wine reg query "$key" 2>/dev/null | tr -d '\r'
 }
 
-# Interactively, the message box of PROGRAM [ARGS]; Cancel. Sets
-# CANCELLED_STATUS, the status PROGRAM ends with.
-question_and_cancel() {
-  local what=$1 expected=$2 pid
-  shift 2
-  wine "$@" >/dev/null 2>&1 &
-  pid=$!
-  wine "$WINE_DIALOG_PROBE" wait "$title" 30 | tr -d '\r' >"$WINE_TMP/box" || wine_fail "$what: no message box"
-  expect_equal "$what: the question" "$(sed -n 's/^text=//p' "$WINE_TMP/box")" "$expected"
-  wine "$WINE_DIALOG_PROBE" press "$title" cancel || wine_fail "$what: no Cancel button"
-  CANCELLED_STATUS=0
-  wait "$pid" || CANCELLED_STATUS=$?
-}
-
 start_windows_program "$installed/Vaardigheidstest.exe"
 wait_program_window "$title"
 grab_client "$title" "$WINE_TMP/installed.png"
@@ -96,13 +82,13 @@ wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || status=$?
 expect_equal "setup.exe /S while the program runs: status" "$status" 2
 # Started by hand, the uninstaller runs from a copy and returns at once: its
 # status is not the copy's.
-question_and_cancel "uninstaller while the program runs" \
+answer_message_box "uninstaller while the program runs" "$title" \
   "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om het verwijderen te stoppen." \
-  "$installed/Uninstall.exe"
-question_and_cancel "setup.exe while the program runs" \
+  cancel "$installed/Uninstall.exe"
+answer_message_box "setup.exe while the program runs" "$title" \
   "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om de installatie te stoppen." \
-  "$setup"
-expect_equal "setup.exe while the program runs, Cancel: status" "$CANCELLED_STATUS" 2
+  cancel "$setup"
+expect_equal "setup.exe while the program runs, Cancel: status" "$BOX_STATUS" 2
 expect_equal "files, shortcut and entry after the refusals" "$(installed_state)" "$before"
 close_and_expect_status "$title" 0
 

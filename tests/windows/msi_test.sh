@@ -238,15 +238,10 @@ expect_gone "uninstalled from Apps & features"
 # The message box a refusing PROGRAM [ARGS] shows, whose title starts with
 # TITLE (Wine's msiexec gives it one of its own); OK, and its status.
 refusal_shown() {
-  local what=$1 title=$2 expected=$3 pid status=0
+  local what=$1 title=$2 expected=$3
   shift 3
-  wine "$@" >/dev/null 2>&1 &
-  pid=$!
-  wine "$WINE_DIALOG_PROBE" wait "$title" 30 | tr -d '\r' >"$WINE_TMP/box" || wine_fail "$what: no message box"
-  expect_equal "$what: the message" "$(sed -n 's/^text=//p' "$WINE_TMP/box")" "$expected"
-  wine "$WINE_DIALOG_PROBE" press "$title" ok || wine_fail "$what: no OK button"
-  wait "$pid" || status=$?
-  expect_equal "$what: status" "$([ "$status" -ne 0 ] && echo "an error" || echo 0)" "an error"
+  answer_message_box "$what" "$title" "$expected" ok "$@"
+  expect_equal "$what: status" "$([ "$BOX_STATUS" -ne 0 ] && echo "an error" || echo 0)" "an error"
 }
 
 # As the installer leaves it: its own folder, Uninstall.exe in it, and its entry.

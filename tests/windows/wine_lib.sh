@@ -151,6 +151,22 @@ $(program_output)"
   echo "ok: closing the window ended the program with status $status"
 }
 
+# Runs PROGRAM [ARGS] until its message box, whose title starts with TITLE,
+# shows; checks the box's text and presses BUTTON (ok, cancel). Sets
+# BOX_STATUS, the status PROGRAM then ends with.
+# shellcheck disable=SC2034  # BOX_STATUS is read by the script that sources this
+answer_message_box() {
+  local what=$1 title=$2 expected=$3 button=$4 pid
+  shift 4
+  wine "$@" >/dev/null 2>&1 &
+  pid=$!
+  wine "$WINE_DIALOG_PROBE" wait "$title" 30 | tr -d '\r' >"$WINE_TMP/box" || wine_fail "$what: no message box"
+  expect_equal "$what: the message" "$(sed -n 's/^text=//p' "$WINE_TMP/box")" "$expected"
+  wine "$WINE_DIALOG_PROBE" press "$title" "$button" || wine_fail "$what: no $button button"
+  BOX_STATUS=0
+  wait "$pid" || BOX_STATUS=$?
+}
+
 # Runs the uninstaller in the installed program's FOLDER silently. It copies
 # itself elsewhere and runs from there: this waits (up to 20 s) for the
 # folder to go. Fails as the uninstaller does.
