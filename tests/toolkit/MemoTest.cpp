@@ -90,7 +90,8 @@ TEST_F(MemoWindow, WrapsALongLineAtWordBoundaries) {
 
 // Ctrl+V pastes what the clipboard holds as text; with nothing on it, it
 // leaves the text as it was (Qt read past an empty list of formats there and
-// the program crashed).
+// the program crashed). Only X11's clipboard offers no format at all:
+// toolkit.xcb.empty_clipboard runs this on an X server.
 TEST_F(MemoWindow, CtrlVPastesTheClipboardsTextAndNothingWhenItIsEmpty) {
   struct Case {
     const char* name;
