@@ -36,13 +36,13 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
 # methods with Qt's front ends; a font for the characters Tahoma lacks (the
 # error lines that quote them); git for the package built again from a copy
-# of the sources.
+# of the sources; a wall clock set during a run (libfaketime).
 test_linux=("${package[@]}"
             libgtest-dev xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
             mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
             strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
             desktop-file-utils appstream lintian mandoc groff-base
-            libxcb-damage0-dev python3 git)
+            libxcb-damage0-dev python3 git libfaketime)
 # The Windows build with its suites (GoogleTest's sources, compiled for it)
 # and its tests under Wine (unzip for the portable zip, python3 reads the
 # shortcuts).

@@ -2,7 +2,7 @@
 """Reads a program's window through AT-SPI, as a screen reader does.
 
 usage: read_accessible.py WINDOW_TITLE TIMEOUT_SECONDS
-       read_accessible.py --screens WINDOW_TITLE TIMEOUT_SECONDS STEP...
+       read_accessible.py [--durations-as-shown] --screens WINDOW_TITLE TIMEOUT_SECONDS STEP...
 
 Prints "window=<name>" for the frame of that name, then "push button=<name>"
 for every push button in it, in the order the tree holds them. Exit status 1
@@ -22,7 +22,8 @@ The events are those that tell a screen reader a screen is there: focused
 (the control or window that took the focus), showing (a screen shown on the
 window), description (told anew, with the text it reads now) and name (of a
 control shown). Line breaks are written as \\n. A duration "H uur  M min
-S sec" reads with its numbers as H, M and S, since the time a run takes varies.
+S sec" reads with its numbers as H, M and S, since the time a run takes varies;
+with --durations-as-shown first, it reads as the window shows it.
 """
 import re
 import subprocess
@@ -67,8 +68,13 @@ def push_buttons(accessible):
         yield from push_buttons(child)
 
 
+MASKED_DURATIONS = True
+
+
 def quoted(text):
-    text = re.sub(r"\b\d+ uur  \d+ min  \d+ sec\b", "H uur  M min  S sec", text or "")
+    text = text or ""
+    if MASKED_DURATIONS:
+        text = re.sub(r"\b\d+ uur  \d+ min  \d+ sec\b", "H uur  M min  S sec", text)
     return '"' + text.replace("\\", "\\\\").replace("\n", "\\n") + '"'
 
 
@@ -179,6 +185,10 @@ def read_screens(title, timeout, steps):
 
 
 def main():
+    global MASKED_DURATIONS
+    if sys.argv[1] == "--durations-as-shown":
+        MASKED_DURATIONS = False
+        del sys.argv[1]
     if sys.argv[1] == "--screens":
         return read_screens(sys.argv[2], float(sys.argv[3]), sys.argv[4:])
     window = wait_for_window(sys.argv[1], float(sys.argv[2]))
