@@ -8,7 +8,8 @@
 #              no X display to show the window on
 #   memory     too little address space for Qt (ulimit -v)
 #   processes  too few processes left for a second thread (ulimit -u, as an
-#              unprivileged user: the limit does not bind root)
+#              unprivileged user id nothing else uses: the limit does not bind
+#              root, and counts every process of its user)
 #   broken-pipe  standard output and error go to a pipe whose reader has gone,
 #              and Qt writes to them at start-up: the window must still come,
 #              and closing it end the program with status 0
@@ -41,6 +42,29 @@ run_failing() {
   STATUS=0
   wait "$pid" || STATUS=$?
   ERRORS=$(cat "$SMOKE_TMP/errors")
+}
+
+# A user id no account has and no process runs as, for a process limit that
+# counts only the program's own processes: every process of a user counts
+# against it, and another job running as, say, nobody would leave it none.
+# Picked at random above the ids Debian gives out (65536 on) and within those
+# this user namespace maps.
+unused_user_id() {
+  local count top uid _
+  count=$(awk '$1 == 0 { print $3 }' /proc/self/uid_map)
+  top=$((${count:-0} - 1))
+  [ "$top" -gt 65536 ] || return 1
+  [ "$top" -lt 2147483647 ] || top=2147483647
+  for _ in $(seq 50); do
+    uid=$((65536 + (RANDOM * 32768 + RANDOM) % (top - 65536)))
+    getent passwd "$uid" >/dev/null && continue
+    # The real, effective, saved and file-system ids of every process.
+    awk -v uid="$uid" '/^Uid:/ { for (i = 2; i <= 5; i++) if ($i == uid) found = 1 } END { exit !found }' \
+      /proc/[0-9]*/status 2>/dev/null && continue
+    echo "$uid"
+    return 0
+  done
+  return 1
 }
 
 # The line the program ends with, and its status.
@@ -87,7 +111,9 @@ case $case_name in
     program=$SMOKE_TMP/program
     # The shell, the program and one thread: no second thread, whether the
     # program's own check or Qt finds that out first.
-    run_failing 'ulimit -u 3' setpriv --reuid=nobody --regid=nogroup --clear-groups env QT_QPA_PLATFORM=xcb
+    user=$(unused_user_id) || smoke_fail "found no user id that no account has and no process runs as"
+    echo "ok: the program runs as user $user, whom no account and no other process has"
+    run_failing 'ulimit -u 3' setpriv --reuid="$user" --regid=nogroup --clear-groups env QT_QPA_PLATFORM=xcb
     expect_one_line_and_status_1 '^vaardigheidstest: cannot start' ;;
   broken-pipe)
     start_xvfb
