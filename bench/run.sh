@@ -53,15 +53,12 @@ if ! { cmake -S "$root" -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTE
 fi
 bin=$build/bench
 
-# The server tells the display number it took through -displayfd once it is ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "bench: Xvfb did not report a display" >&2; exit 1; }
+# On a display of the tests' range (VAARDIGHEIDSTEST_DISPLAYS).
+# shellcheck source=../tests/support/test_xvfb.sh
+source "$root/tests/support/test_xvfb.sh"
+launch_xvfb "$work" -nolisten tcp -screen 0 1280x1024x24 ||
+  { cat "$work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
+xvfb_pid=$XVFB_PID
 mkdir -m 700 "$work/runtime"
 
 load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -77,7 +74,7 @@ on_platform() {
       -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
       -u AT_SPI_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
       DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
-      DISPLAY=":$(tr -d '\n' <"$work/display")" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM="$platform" "$@"
+      DISPLAY=$XVFB_DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM="$platform" "$@"
 }
 on_display() { on_platform xcb "$@"; }
 

@@ -4,7 +4,9 @@
 # `set -euo pipefail`, then:
 #
 #   smoke_init PROBE             work dir, cleanup on exit (kills what was started)
-#   start_xvfb [WIDTHxHEIGHT]    a new server on a free display; sets DISPLAY
+#   start_xvfb [WIDTHxHEIGHT]    a new server on a free display of the tests'
+#                                range (VAARDIGHEIDSTEST_DISPLAYS,
+#                                ../support/test_xvfb.sh); sets DISPLAY
 #   start_program PROGRAM [ARG]  the program on that display; sets PROGRAM_PID
 #   wait_window TITLE [MS]       sets WINDOW_ID to the program's mapped window
 #   save_screenshot ID FILE [BEFORE]
@@ -28,9 +30,10 @@
 SMOKE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../support/checks.sh
 source "$SMOKE_LIB_DIR/../support/checks.sh"
+# shellcheck source=../support/test_xvfb.sh
+source "$SMOKE_LIB_DIR/../support/test_xvfb.sh"
 SMOKE_PROBE=""
 SMOKE_TMP=""
-XVFB_PID=""
 PROGRAM_PID=""
 WM_PID=""
 PROGRAM_LOG=""
@@ -90,44 +93,27 @@ _running() {
   [ "${stat%% *}" != Z ]
 }
 
-# Starts Xvfb on the first free display from a random point above 90. Two
-# tests that pick the same number at once are told apart by the server's own
-# lock file, which holds the pid of the server that won.
+# Starts Xvfb on a free display of the tests' range (../support/test_xvfb.sh).
 # shellcheck disable=SC2120  # most tests take the default size
 start_xvfb() {
   local size=${1:-1280x1024}
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
-  # The server picks a free display itself and tells its number: no two
-  # tests running side by side can race for one.
-  local log="$SMOKE_TMP/xvfb.log" number_file="$SMOKE_TMP/xvfb.display" _
-  : >"$number_file"
   # -noreset: what a test puts on the server (X resources, a keyboard layout)
   # stays when the last client disconnects.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then
-      local display
-      display=$(cat "$number_file")
-      if _wait_xvfb_ready "$display"; then
-        export DISPLAY=":${display}"
-        unset WAYLAND_DISPLAY
-        return 0
-      fi
-      break
-    fi
-    _running "$XVFB_PID" || break
-    sleep 0.05
-  done
+  if launch_xvfb "$SMOKE_TMP" -screen 0 "${size}x24" -nolisten tcp -noreset && _wait_xvfb_ready "$XVFB_DISPLAY"; then
+    export DISPLAY=$XVFB_DISPLAY
+    unset WAYLAND_DISPLAY
+    return 0
+  fi
   smoke_fail "could not start Xvfb; its log:
-$(cat "$log" 2>/dev/null)"
+$(cat "$SMOKE_TMP/xvfb.log" 2>/dev/null)"
 }
 
 _wait_xvfb_ready() {
   local display=$1 _
   for _ in $(seq 100); do
     _running "$XVFB_PID" || return 1
-    DISPLAY=":$display" probe screen-size >/dev/null 2>&1 && return 0
+    DISPLAY=$display probe screen-size >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   return 1
