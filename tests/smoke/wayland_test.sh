@@ -109,7 +109,9 @@ start_accessibility_bus "$runtime"
 # The compositor runs one command in the session, with WAYLAND_DISPLAY, DISPLAY
 # (its Xwayland) and XAUTHORITY set: here one that writes its environment down
 # for this script and stays until this script ends. Settings from memory: the
-# defaults, not this machine's user's (placement, keyboard).
+# defaults, not this machine's user's (placement, keyboard). Mutter has no
+# setting for its Xwayland's display number: it takes the lowest free one,
+# outside the tests' range (../support/test_xvfb.sh).
 session_env=$SMOKE_TMP/session.env
 # shellcheck disable=SC2016  # expanded by the command's own shell
 GSETTINGS_BACKEND=memory mutter --wayland --headless --virtual-monitor "${screen_width}x${screen_height}" -- \
