@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the bench programs into build/ (or $BUILD_DIR) and prints a short
+# Builds the bench programs into build/ (or $BUILD_DIR; JOBS=n parallel jobs,
+# default all cores) and prints a short
 # report, each figure of the program against a plain Qt window of the same
 # size, style and font, started alternately:
 #  - start-up as the participant sees it, from starting the process to its
@@ -45,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 
 if ! { cmake -S "$root" -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTEST_BENCH=ON &&
-       cmake --build "$build" -j"$(nproc)" --target bench; } \
+       cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target bench; } \
      >"$work/build.log" 2>&1; then
   cat "$work/build.log" >&2
   echo "bench: build failed" >&2

@@ -8,7 +8,9 @@
 #   --qt-only  only build (or find) the Qt for Windows and print its folder
 #   --tests    also cross-build the test suites (build-windows/tests/)
 # JOBS=n sets the parallel jobs (default: all cores); BUILD_DIR=folder builds
-# in another folder than build-windows/ (a second checkout of the work, say).
+# in another folder than build-windows/ (a second checkout of the work, say);
+# VAARDIGHEIDSTEST_LINUX_PROGRAM=file names the Linux build whose screens the
+# Windows tests put beside theirs (default build/vaardigheidstest).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -153,7 +155,8 @@ tests_flag=OFF
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
-  -DVAARDIGHEIDSTEST_TESTS=$tests_flag >/dev/null
+  -DVAARDIGHEIDSTEST_TESTS=$tests_flag \
+  ${VAARDIGHEIDSTEST_LINUX_PROGRAM:+"-DVAARDIGHEIDSTEST_LINUX_PROGRAM=$VAARDIGHEIDSTEST_LINUX_PROGRAM"} >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

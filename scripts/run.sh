@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program into build/ and starts it.
+# Builds the program into build/ and starts it. JOBS=n sets the parallel jobs
+# of the build (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
@@ -9,5 +10,5 @@ scripts/install-deps.sh run
 tests=()
 [ -f build/CMakeCache.txt ] || tests=(-DVAARDIGHEIDSTEST_TESTS=OFF)
 cmake -S . -B build "${tests[@]}" >/dev/null
-cmake --build build --parallel "$(nproc)" --target vaardigheidstest
+cmake --build build --parallel "${JOBS:-$(nproc)}" --target vaardigheidstest
 exec build/vaardigheidstest
