@@ -9,7 +9,8 @@
 #   SUITE    a Debian release: bookworm, trixie
 #   --share  DIR is also seen inside the root, at the same path
 #   --check  only whether this machine can make one: a mount namespace of
-#            its own (unshare --mount), which some containers do not allow
+#            its own (unshare --mount), which some containers do not allow,
+#            whose mounts stay in it (one made there is looked for outside)
 #
 # The archive is the one this machine's apt sources name, with SUITE for its
 # release (updates and security included). Kept between runs in
@@ -28,13 +29,23 @@ checkout=$(cd "$here/.." && pwd)
 readonly marker=etc/vaardigheidstest-fresh-machine
 
 # --- Inside the private mount namespace (the script runs itself there) ------
+# The root bound onto itself (see below): from here on nothing mounted in it
+# reaches the machine's own mounts.
+keep_mounts_inside() {
+  [ "$root_bound" = no ] || mount --make-rprivate "$root"
+}
+# For --check: the root's first step, then a mount that must not show outside.
+if [ "${1:-}" = --probe ]; then
+  root=$2 root_bound=$3
+  keep_mounts_inside
+  mount -t tmpfs tmpfs "$root/tmp"
+  exit 0
+fi
 if [ "${1:-}" = --inside ]; then
   shift
   root=$1 suite=$2 qt_cache=$3 shares=$4 root_bound=$5
   shift 5
-  # The root bound onto itself (see below): from here on nothing mounted in
-  # it reaches the machine's own mounts.
-  [ "$root_bound" = no ] || mount --make-rprivate "$root"
+  keep_mounts_inside
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   # Private, as the folders bound below: in a chroot a bound copy of the
@@ -97,7 +108,24 @@ else
   echo "fresh-machine: needs a mount namespace of its own (unshare --mount), which this container does not allow: run it on the host or in a container allowed to (docker run --privileged)" >&2
   exit 1
 fi
-[ "${1:-}" != --check ] || exit 0
+namespace=(unshare --mount --propagation "$propagation" --fork --kill-child)
+
+if [ "${1:-}" = --check ]; then
+  probe=$(mktemp -d "${TMPDIR:-/tmp}/fresh-machine-check.XXXXXX")
+  mkdir "$probe/tmp"
+  [ "$root_bound" = no ] || mount --bind "$probe" "$probe"
+  made=yes leaked=no
+  "${namespace[@]}" "$here/fresh-machine.sh" --probe "$probe" "$root_bound" || made=no
+  if mountpoint -q "$probe/tmp"; then
+    leaked=yes
+    umount --lazy "$probe/tmp"
+  fi
+  [ "$root_bound" = no ] || umount --lazy "$probe"
+  rmdir "$probe/tmp" "$probe"
+  [ "$made" = yes ] || { echo "fresh-machine: cannot mount in a mount namespace of its own here" >&2; exit 1; }
+  [ "$leaked" = no ] || { echo "fresh-machine: a mount made in its own mount namespace reached this machine's" >&2; exit 1; }
+  exit 0
+fi
 shift
 qt_cache=${VAARDIGHEIDSTEST_QT_CACHE:-/var/cache/vaardigheidstest}
 cache=/var/cache/vaardigheidstest/fresh-machine
@@ -250,8 +278,7 @@ git clone -q --no-hardlinks "$checkout" "$root/root/vaardigheidstest"
 echo "== fresh-machine: $suite root ready in $(( $(date +%s) - started )) s; running: $*" >&2
 
 [ "$root_bound" = no ] || mount --bind "$root" "$root"
-unshare --mount --propagation "$propagation" --fork --kill-child \
-  "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$shares" "$root_bound" "$@" &
+"${namespace[@]}" "$here/fresh-machine.sh" --inside "$root" "$suite" "$qt_cache" "$shares" "$root_bound" "$@" &
 child=$!
 status=0
 wait "$child" || status=$?
