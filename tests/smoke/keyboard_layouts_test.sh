@@ -12,6 +12,9 @@
 # --input-method ibus|fcitx5: the same with that input method server running
 # on a session bus of its own, set to the same layout, and the program told to
 # use it (QT_IM_MODULE). The participant's result must not depend on it.
+# --module-list: the program told through Qt 6.7's list QT_IM_MODULES instead,
+# as some desktops tell it (older Qt reads only QT_IM_MODULE: there the server
+# is not used either way).
 #
 # --dead-keys, with an input method: a dead key then Return on check 1, a dead
 # key then Backspace on check 3, "Computer", a dead key and Return on check 4.
@@ -19,7 +22,7 @@
 # must not crash, and every screen must look as it does when the same keys are
 # typed with no input method (Qt's own dead keys).
 #
-# usage: keyboard_layouts_test.sh [--input-method ibus|fcitx5] [--dead-keys] LAYOUT PROGRAM PROBE
+# usage: keyboard_layouts_test.sh [--input-method ibus|fcitx5] [--module-list] [--dead-keys] LAYOUT PROGRAM PROBE
 #        LAYOUT: be, de, nl or us-intl
 set -euo pipefail
 
@@ -28,15 +31,17 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb_lib.sh"
 
 usage() {
-  echo "usage: $0 [--input-method ibus|fcitx5] [--dead-keys] be|de|nl|us-intl PROGRAM PROBE" >&2
+  echo "usage: $0 [--input-method ibus|fcitx5] [--module-list] [--dead-keys] be|de|nl|us-intl PROGRAM PROBE" >&2
   exit 2
 }
 arguments=("$@")
 input_method=none
 dead_keys=no
+module_variable=QT_IM_MODULE
 while [ $# -gt 0 ]; do
   case $1 in
     --input-method) [ $# -ge 2 ] || usage; input_method=$2; shift 2 ;;
+    --module-list) module_variable=QT_IM_MODULES; shift ;;
     --dead-keys) dead_keys=yes; shift ;;
     *) break ;;
   esac
@@ -218,7 +223,8 @@ screens=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 c
 run() {
   local name=$1 module=$2 index=1 answer picture before changed
   shift 2
-  if [ -n "$module" ]; then export QT_IM_MODULE=$module; else unset QT_IM_MODULE; fi
+  unset QT_IM_MODULE QT_IM_MODULES
+  [ -z "$module" ] || export "$module_variable=$module"
   start_program "$program"
   wait_window "Vaardigheidstest"
   before="$SMOKE_TMP/$name-intro.png"
