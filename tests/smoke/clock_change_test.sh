@@ -49,8 +49,11 @@ for change in "ahead +3h" "back -1d"; do
   chmod +x "$set_clock"
   run_steps=("${steps[@]}")
   run_steps[1]="exec --sync $set_clock;${steps[1]}"
+  # In a sanitizer build the library comes before AddressSanitizer's, which
+  # would refuse to start so.
   LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$offset_file FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 DONT_FAKE_MONOTONIC=1 start_program "$program"
+    FAKETIME_DONT_FAKE_MONOTONIC=1 DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" start_program "$program"
   wait_window "Vaardigheidstest"
   started=$SECONDS
   read_out=$(/usr/bin/python3 "$here/read_accessible.py" --durations-as-shown --screens "Vaardigheidstest" 20 \
