@@ -24,8 +24,9 @@ check() {
   echo "$status $(tr '\n' ' ' <"$work/errors")"
 }
 
-# Where unshare itself makes a mount namespace, --check says it can.
-if unshare --mount true 2>/dev/null; then
+# Where unshare itself makes a mount namespace (in a chroot only one that
+# keeps the propagation as it is), --check says it can.
+if unshare --mount --propagation unchanged true 2>/dev/null; then
   expect_equal "--check where unshare --mount works" "$(check)" "0 "
 else
   echo "note: unshare --mount does not work here: only the rows below"
@@ -40,7 +41,8 @@ expect_equal "--check where unshare is denied" "$(check PATH="$work/denied:$PATH
 
 # A machine whose mounts are shared: a tmpfs made shared in a namespace of
 # this test's own, the probe made under it. Afterwards nothing may be mounted
-# under it but itself, whatever --check said.
+# under it but itself, whatever --check said. (Not in a chroot, where no
+# namespace of this test's own could be made private for it.)
 if unshare --mount --propagation private true 2>/dev/null; then
   mkdir "$work/shared"
   # shellcheck disable=SC2016  # expanded by the inner shell
