@@ -39,7 +39,8 @@ case $case_name in
   terminating-x-server | resetting-x-server)
     for tool in Xvfb strace; do
       command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-    done ;;
+    done
+    strace -qq -o /dev/null true 2>/dev/null || { echo "SKIP: strace may not trace here" >&2; exit 77; } ;;
   wayland-*)
     for tool in mutter dbus-run-session /usr/bin/python3; do
       command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -75,7 +76,8 @@ trap servers_cleanup EXIT
 start_bare_xvfb() {
   local _
   : >"$SMOKE_TMP/xvfb.display"
-  strace -f -qq -e trace=execve -o "$SMOKE_TMP/xvfb.trace" \
+  # -D: the server is this test's own child, strace its detached grandchild.
+  strace -D -f -qq -e trace=execve -o "$SMOKE_TMP/xvfb.trace" \
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -audit 4 "$@" \
     3>"$SMOKE_TMP/xvfb.display" >"$SMOKE_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
