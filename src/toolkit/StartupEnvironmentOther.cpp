@@ -2,13 +2,12 @@
 
 namespace toolkit {
 
-// Windows has no broken-pipe signal, always has a display, reaches screen
-// readers without a session bus, and Qt keeps no runtime folder there.
+// Windows has no broken-pipe signal, always has a display, and Qt keeps no
+// runtime folder there.
 void KeepRunningWithoutAReader() {}
 StartupDisplayCheck::StartupDisplayCheck() = default;
 StartupDisplayCheck::~StartupDisplayCheck() = default;
 void StartupDisplayCheck::Release() {}
-void EndWhereNoThreadStarts() {}
 StartupRuntimeFolder::StartupRuntimeFolder() = default;
 StartupRuntimeFolder::~StartupRuntimeFolder() = default;
 void StartupRuntimeFolder::Remove() {}
