@@ -19,7 +19,13 @@ void ReportFailureAndEnd(QtMsgType type, const QMessageLogContext& context, cons
   }
   // The first sentence says what failed; what follows is advice for other programs.
   const QString failure = message.section(QLatin1String(". "), 0, 0).section(QLatin1Char('\n'), 0, 0);
-  std::fprintf(stderr, "vaardigheidstest: cannot start: %s\n", qUtf8Printable(failure));
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty())
+    std::fprintf(stderr, "vaardigheidstest: cannot start: %s\n", qUtf8Printable(failure));
+  else
+    std::fprintf(stderr, "vaardigheidstest: cannot start on the platform \"%s\": %s\n", platform.constData(),
+                 qUtf8Printable(failure));
+  StartupRuntimeFolder::RemoveOnEarlyEnd();
   std::_Exit(1);
 }
 

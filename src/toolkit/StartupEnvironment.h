@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct xcb_connection_t;
+
 namespace toolkit {
 
 // What the process settles for itself before Qt starts, where the platform
@@ -14,12 +16,27 @@ void KeepRunningWithoutAReader();
 
 // Where no display can show the window (no X display reachable and no Wayland
 // display, as the platform Qt is asked for needs), says so in one line on
-// standard error and ends the program with status 1, before Qt would abort.
-void EndWhereNoDisplay();
+// standard error, naming what was tried, and ends the program with status 1,
+// before Qt would abort. The X connection that found the display answering
+// stays open until Release(), once Qt has its own: closing a server's only
+// client resets the server, and one started with -terminate exits.
+class StartupDisplayCheck {
+ public:
+  StartupDisplayCheck();
+  ~StartupDisplayCheck();
+  StartupDisplayCheck(const StartupDisplayCheck&) = delete;
+  StartupDisplayCheck& operator=(const StartupDisplayCheck&) = delete;
+
+  void Release();
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+};
 
 // Until End(), a start-up that fails in Qt (a platform plugin that cannot
 // load, say for too little memory) ends the program with status 1 and one line
-// on standard error, not with Qt's abort and its advice to reinstall.
+// on standard error naming the platform asked for, not with Qt's abort and its
+// advice to reinstall.
 class StartupFailureReport {
  public:
   StartupFailureReport();
@@ -36,14 +53,18 @@ class StartupFailureReport {
 // Where no thread can start (too little memory or too few processes left),
 // says so in one line on standard error and ends the program with status 1:
 // Qt's session-bus connection, which screen readers reach the window by,
-// would wait for ever for the thread it starts.
+// would wait for ever for the thread it starts. Where no limit is set, no
+// thread is started to find out.
 void EndWhereNoThreadStarts();
 
 // Where the session gives no usable runtime folder (XDG_RUNTIME_DIR unset, not
 // a folder, not the user's, or open to others), Qt would make one in the
 // temporary folder as it starts and leave it behind. This gives it a private
 // one of the program's own for its start, removed again with Remove() once
-// Qt has started, and the session's setting put back.
+// Qt has started, and the session's settings put back. A Wayland display
+// named relative to the session's folder is named by its full path meanwhile.
+// A start that ends early (Qt's failure, SIGTERM, SIGINT, SIGHUP) removes the
+// folder too.
 class StartupRuntimeFolder {
  public:
   StartupRuntimeFolder();
@@ -53,10 +74,20 @@ class StartupRuntimeFolder {
 
   void Remove();
 
+  // Removes the folder of the start under way, if any; safe in a signal handler.
+  static void RemoveOnEarlyEnd();
+
  private:
+  struct SavedSetting {
+    std::string value;
+    bool set = false;
+  };
+  void Restore(const char* name, const SavedSetting& setting);
+
   std::string folder_;
-  std::string sessionSetting_;
-  bool sessionSet_ = false;
+  SavedSetting runtimeSetting_;
+  SavedSetting waylandSetting_;
+  bool waylandChanged_ = false;
 };
 
 }  // namespace toolkit

@@ -2,13 +2,15 @@
 
 namespace toolkit {
 
-// Windows has no broken-pipe signal, always has a display, reaches screen
-// readers without a session bus, and Qt keeps no runtime folder there.
+// Windows has no broken-pipe signal, always has a display, and Qt keeps no
+// runtime folder there.
 void KeepRunningWithoutAReader() {}
-void EndWhereNoDisplay() {}
-void EndWhereNoThreadStarts() {}
+StartupDisplayCheck::StartupDisplayCheck() = default;
+StartupDisplayCheck::~StartupDisplayCheck() = default;
+void StartupDisplayCheck::Release() {}
 StartupRuntimeFolder::StartupRuntimeFolder() = default;
 StartupRuntimeFolder::~StartupRuntimeFolder() = default;
 void StartupRuntimeFolder::Remove() {}
+void StartupRuntimeFolder::RemoveOnEarlyEnd() {}
 
 }  // namespace toolkit

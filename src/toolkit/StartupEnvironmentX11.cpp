@@ -7,13 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <sstream>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "DesktopSession.h"
@@ -24,79 +22,93 @@ void KeepRunningWithoutAReader() { std::signal(SIGPIPE, SIG_IGN); }
 
 namespace {
 
+constexpr const char* kDefaultWaylandDisplay = "wayland-0";
+
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
-bool XDisplayAnswers(const std::string& display) {
-  if (display.empty()) return false;
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
+// The platforms Qt will try, in order; where none is named, Qt's own choice:
+// Wayland in a Wayland session, X otherwise.
+std::vector<std::string> PlatformsToTry() {
+  std::string platforms = Setting("QT_QPA_PLATFORM");
+  if (platforms.empty())
+    platforms = IsWaylandSession(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")) ? "wayland;xcb" : "xcb";
+  std::vector<std::string> list;
+  std::istringstream named(platforms);
+  for (std::string platform; std::getline(named, platform, ';');) list.push_back(platform.substr(0, platform.find(':')));
+  return list;
 }
 
-bool WaylandDisplayNamed() {
-  const std::string display = Setting("WAYLAND_DISPLAY");
-  if (!display.empty() && display.front() == '/') return access(display.c_str(), F_OK) == 0;
-  const std::string runtime = Setting("XDG_RUNTIME_DIR");
-  if (runtime.empty()) return false;
-  return access((runtime + "/" + (display.empty() ? "wayland-0" : display)).c_str(), F_OK) == 0;
+bool IsWayland(const std::string& platform) { return platform.rfind("wayland", 0) == 0; }
+
+// Where the Wayland display's socket is: WAYLAND_DISPLAY as a full path, or
+// that name (wayland-0 where none is set) in the runtime folder; empty where
+// there is no folder to look in.
+std::string WaylandSocket(const std::string& runtimeFolder) {
+  std::string display = Setting("WAYLAND_DISPLAY");
+  if (!display.empty() && display.front() == '/') return display;
+  if (runtimeFolder.empty()) return "";
+  return runtimeFolder + "/" + (display.empty() ? kDefaultWaylandDisplay : display);
+}
+
+// Why the Wayland display cannot be reached; empty where its socket is there.
+std::string WaylandDisplayMissing() {
+  const std::string socket = WaylandSocket(Setting("XDG_RUNTIME_DIR"));
+  if (!socket.empty() && access(socket.c_str(), F_OK) == 0) return "";
+  std::string display = Setting("WAYLAND_DISPLAY");
+  if (display.empty()) display = kDefaultWaylandDisplay;
+  if (display.front() == '/') return "no Wayland display at \"" + display + "\"";
+  if (socket.empty()) return "no Wayland display \"" + display + "\": XDG_RUNTIME_DIR is not set";
+  return "no Wayland display \"" + display + "\" in \"" + Setting("XDG_RUNTIME_DIR") + "\"";
+}
+
+// A connection to the display where it answers; null otherwise.
+xcb_connection_t* ConnectionThatAnswers(const std::string& display) {
+  if (display.empty()) return nullptr;
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  if (xcb_connection_has_error(connection) == 0) return connection;
+  xcb_disconnect(connection);
+  return nullptr;
 }
 
 }  // namespace
 
-void EndWhereNoDisplay() {
-  // The platforms Qt will try, in order; where none is named, Qt's own choice:
-  // Wayland in a Wayland session, X otherwise.
-  std::string platforms = Setting("QT_QPA_PLATFORM");
-  if (platforms.empty())
-    platforms = IsWaylandSession(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")) ? "wayland;xcb" : "xcb";
-  std::istringstream list(platforms);
-  for (std::string platform; std::getline(list, platform, ';');) {
-    platform = platform.substr(0, platform.find(':'));
+StartupDisplayCheck::StartupDisplayCheck() {
+  const std::string display = Setting("DISPLAY");
+  std::vector<std::string> tried;
+  bool onlyX = true;
+  for (const std::string& platform : PlatformsToTry()) {
     if (platform == "xcb") {
-      if (XDisplayAnswers(Setting("DISPLAY"))) return;
-    } else if (platform.rfind("wayland", 0) == 0) {
-      if (WaylandDisplayNamed()) return;
+      connection_ = ConnectionThatAnswers(display);
+      if (connection_) return;
+      tried.push_back(display.empty() ? "DISPLAY is not set" : "cannot connect to the X display \"" + display + "\"");
+    } else if (IsWayland(platform)) {
+      const std::string missing = WaylandDisplayMissing();
+      if (missing.empty()) return;
+      tried.push_back(missing);
+      onlyX = false;
     } else {
       return;  // a platform of another kind (offscreen, vnc, ...): Qt's to judge
     }
   }
-  const std::string display = Setting("DISPLAY");
-  if (display.empty())
-    std::fputs("vaardigheidstest: no display to show the window on: DISPLAY is not set\n", stderr);
-  else
+  if (onlyX && !display.empty()) {
     std::fprintf(stderr, "vaardigheidstest: cannot connect to the display \"%s\" to show the window on\n",
                  display.c_str());
+  } else {
+    std::string reasons;
+    for (const std::string& reason : tried) reasons += (reasons.empty() ? "" : "; ") + reason;
+    std::fprintf(stderr, "vaardigheidstest: no display to show the window on: %s\n", reasons.c_str());
+  }
   std::exit(1);
 }
 
-void EndWhereNoThreadStarts() {
-  // Qt's X connection reads its events on a thread, and the session-bus
-  // connection runs on another: two must be able to run side by side, so
-  // each waits until the other has been started.
-  std::mutex started;
-  std::unique_lock both(started);
-  const auto wait = [&started] { std::lock_guard wait(started); };
-  try {
-    std::thread first(wait);
-    try {
-      std::thread second(wait);
-      both.unlock();
-      second.join();
-    } catch (...) {
-      both.unlock();
-      first.join();
-      throw;
-    }
-    first.join();
-  } catch (const std::system_error& error) {
-    std::fprintf(stderr, "vaardigheidstest: cannot start a thread (%s): too little memory or too many processes\n",
-                 error.what());
-    std::exit(1);
-  }
+StartupDisplayCheck::~StartupDisplayCheck() { Release(); }
+
+void StartupDisplayCheck::Release() {
+  if (connection_) xcb_disconnect(connection_);
+  connection_ = nullptr;
 }
 
 namespace {
@@ -107,33 +119,100 @@ bool UsableRuntimeFolder(const std::string& folder) {
          status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
 }
 
+// The folder of the start under way, for a signal handler to remove.
+std::array<char, 4096> earlyEndFolder{};
+constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
+std::array<struct sigaction, kEndingSignals.size()> sessionActions{};
+
+void RemoveAndEnd(int signal) {
+  StartupRuntimeFolder::RemoveOnEarlyEnd();
+  raise(signal);  // the default action again (SA_RESETHAND), not blocked (SA_NODEFER)
+}
+
+// The signals that end a process by default remove the folder first; one the
+// caller ignores stays ignored.
+void RemoveOnEndingSignals() {
+  struct sigaction removing {};
+  removing.sa_handler = RemoveAndEnd;
+  removing.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&removing.sa_mask);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &sessionActions[i]);
+    if (sessionActions[i].sa_handler == SIG_DFL) sigaction(kEndingSignals[i], &removing, nullptr);
+  }
+}
+
+void RestoreEndingSignals() {
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &sessionActions[i], nullptr);
+}
+
+// A folder of the program's own in the temporary folder, or in /tmp where that
+// is missing (Qt would otherwise make its own at the root), made in the
+// signal handlers' name buffer so that a signal at any moment finds it;
+// false where none can be made.
+bool MakePrivateFolder() {
+  std::vector<std::string> parents{"/tmp"};
+  if (const std::string temporary = Setting("TMPDIR"); !temporary.empty() && temporary != "/tmp")
+    parents.insert(parents.begin(), temporary);
+  for (const std::string& parent : parents) {
+    const std::string pattern = parent + "/vaardigheidstest-XXXXXX";
+    if (pattern.size() >= earlyEndFolder.size()) continue;
+    pattern.copy(earlyEndFolder.data(), pattern.size());
+    earlyEndFolder[pattern.size()] = '\0';
+    if (mkdtemp(earlyEndFolder.data())) return true;
+  }
+  earlyEndFolder[0] = '\0';
+  return false;
+}
+
 }  // namespace
 
 StartupRuntimeFolder::StartupRuntimeFolder() {
-  const char* session = std::getenv("XDG_RUNTIME_DIR");
-  if (session && UsableRuntimeFolder(session)) return;
-  sessionSet_ = session != nullptr;
-  if (session) sessionSetting_ = session;
-  std::string temporary = Setting("TMPDIR");
-  if (temporary.empty()) temporary = "/tmp";
-  const std::string pattern = temporary + "/vaardigheidstest-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!mkdtemp(name.data())) return;  // Qt then falls back as it always did
-  folder_ = name.data();
+  const std::string session = Setting("XDG_RUNTIME_DIR");
+  if (UsableRuntimeFolder(session)) return;
+  runtimeSetting_ = {session, std::getenv("XDG_RUNTIME_DIR") != nullptr};
+  RemoveOnEndingSignals();
+  if (!MakePrivateFolder()) {
+    RestoreEndingSignals();
+    return;  // Qt then falls back as it always did
+  }
+  folder_ = earlyEndFolder.data();
+  // Qt's Wayland connection looks for the socket in the runtime folder.
+  for (const std::string& platform : PlatformsToTry()) {
+    if (!IsWayland(platform)) continue;
+    const std::string socket = WaylandSocket(session);
+    if (!socket.empty() && socket != Setting("WAYLAND_DISPLAY") && access(socket.c_str(), F_OK) == 0) {
+      waylandSetting_ = {Setting("WAYLAND_DISPLAY"), std::getenv("WAYLAND_DISPLAY") != nullptr};
+      waylandChanged_ = true;
+      setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
+    }
+    break;
+  }
   setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
 }
 
 StartupRuntimeFolder::~StartupRuntimeFolder() { Remove(); }
 
+void StartupRuntimeFolder::RemoveOnEarlyEnd() {
+  if (earlyEndFolder[0] != '\0') rmdir(earlyEndFolder.data());
+}
+
+void StartupRuntimeFolder::Restore(const char* name, const SavedSetting& setting) {
+  if (setting.set)
+    setenv(name, setting.value.c_str(), 1);
+  else
+    unsetenv(name);
+}
+
 void StartupRuntimeFolder::Remove() {
   if (folder_.empty()) return;
+  RestoreEndingSignals();
   rmdir(folder_.c_str());
+  earlyEndFolder[0] = '\0';
   folder_.clear();
-  if (sessionSet_)
-    setenv("XDG_RUNTIME_DIR", sessionSetting_.c_str(), 1);
-  else
-    unsetenv("XDG_RUNTIME_DIR");
+  Restore("XDG_RUNTIME_DIR", runtimeSetting_);
+  if (waylandChanged_) Restore("WAYLAND_DISPLAY", waylandSetting_);
+  waylandChanged_ = false;
 }
 
 }  // namespace toolkit

@@ -15,7 +15,6 @@
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
-using toolkit::EndWhereNoThreadStarts;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
 using toolkit::StartupPhaseDone;
@@ -28,14 +27,12 @@ char* ProgramName(char** argv) {
 
 }  // namespace
 
-TApplication::PreparedForQt::PreparedForQt() { PrepareForQt(); }
+TApplication::PreparedForQt::Settled::Settled() { PrepareForQt(); }
 
 TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr}, app_(argc_, argv_) {
+  prepared_.display.Release();
   prepared_.runtimeFolder.Remove();
   prepared_.failureReport.End();
-  // Once more with Qt's libraries and X connection in memory: the session-bus
-  // thread starts later still.
-  EndWhereNoThreadStarts();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
@@ -58,7 +55,6 @@ void PrepareForQt() {
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneRuns();
-  EndWhereNoDisplay();
   EndWhereNoThreadStarts();
 }
 

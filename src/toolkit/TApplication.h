@@ -17,9 +17,14 @@ class TApplication {
   int Run();
 
  private:
-  // The environment is settled before Qt starts.
+  // The environment is settled before Qt starts, in this order: the runtime
+  // folder is swapped only once the checks have passed, so a refused start
+  // leaves none behind.
   struct PreparedForQt {
-    PreparedForQt();
+    struct Settled {
+      Settled();
+    } settled;
+    toolkit::StartupDisplayCheck display;
     toolkit::StartupRuntimeFolder runtimeFolder;
     toolkit::StartupFailureReport failureReport;
   };
@@ -33,7 +38,7 @@ class TApplication {
 namespace toolkit {
 
 // What has to be settled before the application object exists: no end by a
-// broken pipe, no start without a display (StartupEnvironment.h), the program's
+// broken pipe, no start where no thread can start (StartupEnvironment.h), the program's
 // own density rule instead of Qt's scaling, its own look instead of the
 // desktop's, the window system and input method it runs on (DesktopSession.h),
 // the engine its text is drawn by, and no session bus started just for it.

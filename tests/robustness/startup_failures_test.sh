@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# A start-up that cannot succeed says so in one line and ends with status 1,
-# without Qt's abort (no core dump) and without hanging; output nobody reads
-# kills nothing.
+# A start-up that cannot succeed says so in one line, naming what was tried,
+# and ends with status 1, without Qt's abort (no core dump) and without
+# hanging; each manual page gives that status for it. A start that fails or is
+# ended by a signal leaves nothing in the temporary folder (TMPDIR, an empty
+# one of the test's own, with no runtime folder from the session, so the
+# program makes one of its own while Qt starts). Output nobody reads kills
+# nothing.
 #
 # usage: startup_failures_test.sh CASE PROGRAM PROBE
 #   display-unset, display-empty, display-unreachable, display-garbage
 #              no X display to show the window on
+#   platform-bogus  a platform Qt has no plugin for: the line names it
+#   tmpdir-missing  the same with TMPDIR naming a missing folder: neither the
+#              program nor Qt leaves a folder in /tmp or at the root (a /tmp
+#              of the test's own, in a mount namespace: needs root)
+#   wayland-none  Wayland asked for, and neither a Wayland nor an X display set
+#   wayland-no-socket  Wayland asked for, a runtime folder without its socket
+#   wayland-absent-path  Wayland asked for, WAYLAND_DISPLAY a missing full path
+#   wayland-with-x  Wayland asked for, no Wayland socket, a working X display:
+#              the line names the Wayland display, not the X display
+#   wayland-session  a Wayland session (no platform asked for) with neither
+#              its Wayland socket nor its X display there: the line names both
+#   sigterm, sigint, sighup  the signal while Qt waits for a Wayland display
+#              that never answers: the program ends by it, leaving nothing
 #   memory     too little address space for Qt (ulimit -v)
 #   processes  too few processes left for a second thread (ulimit -u, as an
 #              unprivileged user id nothing else uses: the limit does not bind
@@ -22,13 +39,19 @@ source "$here/../smoke/xvfb_lib.sh"
 [ $# -eq 3 ] || { echo "usage: $0 CASE PROGRAM PROBE" >&2; exit 2; }
 case_name=$1 program=$2
 smoke_init "$3"
+pages=$here/../../packaging
+# The temporary folder the program is given: empty, and anyone's to write in
+# (the processes case runs the program as another user).
+temporary=$SMOKE_TMP/tmp
+mkdir -m 1777 "$temporary"
 
 # Runs the program with the settings given (a shell snippet run before it),
 # at most 20 s; sets STATUS and ERRORS (what it wrote to standard error).
 run_failing() {
   local setup=$1
   shift
-  (eval "$setup"; exec "$@" "$program") >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
+  (export TMPDIR=$temporary; unset XDG_RUNTIME_DIR; eval "$setup"; exec "$@" "$program") \
+    >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
   local pid=$! _
   for _ in $(seq 200); do
     _running "$pid" || break
@@ -67,6 +90,99 @@ unused_user_id() {
   return 1
 }
 
+# A Wayland display that takes connections and never answers: Qt waits for it
+# while it starts. Sets SILENT_WAYLAND (its socket).
+SILENT_PID=""
+SILENT_WAYLAND=$SMOKE_TMP/silent-wayland
+start_silent_wayland() {
+  /usr/bin/python3 -c '
+import os, socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+while os.getppid() == int(sys.argv[2]):
+    time.sleep(0.2)
+' "$SILENT_WAYLAND" $$ &
+  SILENT_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -S "$SILENT_WAYLAND" ] && return 0
+    sleep 0.1
+  done
+  smoke_fail "the silent Wayland display did not start"
+}
+failures_cleanup() {
+  local status=$?
+  _stop_child "$SILENT_PID"
+  set +e
+  (exit "$status")
+  smoke_cleanup
+}
+trap failures_cleanup EXIT
+
+# Starts the program as Wayland's client of the silent display, and once it
+# has made its runtime folder, sends it SIGNAL; sets STATUS.
+run_killed() {
+  local signal=$1 _
+  start_silent_wayland
+  env -u XDG_RUNTIME_DIR -u DISPLAY -u XDG_SESSION_TYPE --default-signal=INT,TERM,HUP TMPDIR="$temporary" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$SILENT_WAYLAND" "$program" >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
+  local pid=$!
+  for _ in $(seq 200); do
+    [ -z "$(ls -A "$temporary")" ] || break
+    _running "$pid" || break
+    sleep 0.1
+  done
+  _running "$pid" || smoke_fail "the program ended before Qt had started: $(cat "$SMOKE_TMP/errors")"
+  [ -n "$(ls -A "$temporary")" ] || smoke_fail "the program made no runtime folder of its own within 20 s"
+  kill -s "$signal" "$pid"
+  for _ in $(seq 100); do
+    _running "$pid" || break
+    sleep 0.1
+  done
+  if _running "$pid"; then
+    kill -KILL "$pid"
+    smoke_fail "the program still ran 10 s after SIG$signal"
+  fi
+  STATUS=0
+  wait "$pid" || STATUS=$?
+  expect_equal "exit status" "$STATUS" "$((128 + $(kill -l "$signal")))"
+  expect_nothing_left
+}
+
+# The status a manual page gives where its paragraph of the exit statuses
+# holds PHRASE: the number the paragraph starts with.
+page_status() {
+  local page=$1 phrase=$2
+  awk -v phrase="$phrase" '
+    function paragraph_end() { if (inside && index(paragraph, phrase)) print first; paragraph = ""; first = "" }
+    /^\.SH / { paragraph_end(); inside = ($0 ~ /^\.SH (EXIT STATUS|AFSLUITSTATUS)$/); next }
+    !inside { next }
+    /^\.PP/ { paragraph_end(); next }
+    { if (first == "") first = $1; paragraph = paragraph " " $0 }
+    END { paragraph_end() }
+  ' "$page" | head -n 1
+}
+
+# Both manual pages give STATUS for a start that fails ("start") or a window
+# closed ("close").
+expect_manual_pages_status() {
+  local status=$1 kind=$2 english dutch
+  case $kind in
+    start) english="cannot start" dutch="niet kan starten" ;;
+    close) english="has been closed" dutch="is gesloten" ;;
+  esac
+  expect_equal "status the English manual page gives where the program $english" \
+    "$(page_status "$pages/vaardigheidstest.1.in" "$english")" "$status"
+  expect_equal "status the Dutch manual page gives where het programma $dutch" \
+    "$(page_status "$pages/vaardigheidstest.nl.1.in" "$dutch")" "$status"
+}
+
+# Nothing of the program's or Qt's left in the temporary folder.
+expect_nothing_left() {
+  expect_equal "left in the temporary folder" "$(cd "$temporary" && find . -mindepth 1)" ""
+}
+
 # The line the program ends with, and its status.
 expect_one_line_and_status_1() {
   local pattern=$1
@@ -74,6 +190,8 @@ expect_one_line_and_status_1() {
   expect_equal "last line on standard error matches \"$pattern\"" \
     "$(tail -n 1 <<<"$ERRORS" | grep -c -E "$pattern" || true)" 1
   expect_equal "Qt's advice to reinstall" "$(grep -c 'Reinstalling' <<<"$ERRORS" || true)" 0
+  expect_manual_pages_status "$STATUS" start
+  expect_nothing_left
   [ "$CHECK_FAILURES" -eq 0 ] || echo "--- standard error:
 $ERRORS
 ---" >&2
@@ -93,6 +211,62 @@ case $case_name in
   display-garbage)
     run_failing 'export DISPLAY=nonsense; unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM' env
     expect_one_line_and_status_1 '^vaardigheidstest: cannot connect to the display "nonsense" to show the window on$' ;;
+  platform-bogus)
+    run_failing 'export DISPLAY=nonsense QT_QPA_PLATFORM=bogus' env
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot start on the platform "bogus": ' ;;
+  tmpdir-missing)
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root for a /tmp of the test's own" >&2; exit 77; }
+    unshare -m --propagation private true 2>/dev/null || { echo "SKIP: unshare cannot make a mount namespace here" >&2; exit 77; }
+    at_root=/runtime-$(id -un)
+    [ ! -e "$at_root" ] || { echo "SKIP: $at_root is there already" >&2; exit 77; }
+    start_silent_wayland
+    cp "$program" "$SMOKE_TMP/program"
+    program=$SMOKE_TMP/program
+    # In the namespace, a /tmp of its own hides this test's folder: the
+    # program and the silent display are reached through the shell's working
+    # folder. SIGTERM once the program's folder is there, or after 10 s.
+    # shellcheck disable=SC2016  # expanded by the namespace's shell
+    run_failing 'unset DISPLAY XDG_SESSION_TYPE' unshare -m --propagation private bash -c '
+      cd "$1" && mount -t tmpfs tmpfs /tmp || exit 2
+      TMPDIR=/tmp/missing QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=/proc/self/cwd/${2##*/} "/proc/self/cwd/${3#"$1"/}" &
+      pid=$!
+      for _ in $(seq 100); do
+        [ -z "$(ls -A /tmp)" ] || break
+        sleep 0.1
+      done
+      kill -TERM "$pid"
+      wait "$pid"
+      status=$?
+      echo "in /tmp: $(find /tmp -mindepth 1)"
+      exit "$status"' bash "$SMOKE_TMP" "$SILENT_WAYLAND"
+    expect_equal "exit status" "$STATUS" 143
+    expect_equal "left in /tmp" "$(cat "$SMOKE_TMP/out")" "in /tmp: "
+    if [ -e "$at_root" ]; then
+      check_failed "Qt made $at_root"
+      rmdir "$at_root"
+    fi ;;
+  wayland-none)
+    run_failing 'unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE; export QT_QPA_PLATFORM=wayland' env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: no Wayland display "wayland-0": XDG_RUNTIME_DIR is not set$' ;;
+  wayland-no-socket)
+    mkdir -m 700 "$SMOKE_TMP/runtime"
+    run_failing "unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE; export QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$SMOKE_TMP/runtime" env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: no Wayland display "wayland-0" in ".*/runtime"$' ;;
+  wayland-absent-path)
+    run_failing "unset DISPLAY XDG_SESSION_TYPE; export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$SMOKE_TMP/no-compositor" env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: no Wayland display at ".*/no-compositor"$' ;;
+  wayland-with-x)
+    start_xvfb
+    mkdir -m 700 "$SMOKE_TMP/runtime"
+    run_failing "unset WAYLAND_DISPLAY XDG_SESSION_TYPE; export QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$SMOKE_TMP/runtime" env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: no Wayland display "wayland-0" in ".*/runtime"$' ;;
+  wayland-session)
+    mkdir -m 700 "$SMOKE_TMP/runtime"
+    run_failing "unset QT_QPA_PLATFORM; export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=$SMOKE_TMP/runtime DISPLAY=unix:$SMOKE_TMP/no-server" env
+    expect_one_line_and_status_1 '^vaardigheidstest: no display to show the window on: cannot connect to the X display ".*no-server"; no Wayland display "wayland-0" in ".*/runtime"$' ;;
+  sigterm | sigint | sighup)
+    signal=${case_name#sig}
+    run_killed "${signal^^}" ;;
   memory)
     if ldd "$program" | grep -q libasan; then
       echo "SKIP: AddressSanitizer reserves more address space than the limit allows" >&2
@@ -128,7 +302,8 @@ case $case_name in
     PROGRAM_PID=$!
     exec {pipe}>&-
     wait_window "Vaardigheidstest"
-    close_window_and_expect_status "$WINDOW_ID" 0 5 ;;
+    close_window_and_expect_status "$WINDOW_ID" 0 5
+    expect_manual_pages_status "$PROGRAM_STATUS" close ;;
   *) echo "usage: $0 CASE PROGRAM PROBE" >&2; exit 2 ;;
 esac
 smoke_result
