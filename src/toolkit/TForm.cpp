@@ -162,7 +162,9 @@ void TForm::CentreOnDesktop() {
     return;
   const QRect desktopRect = primary->virtualGeometry();
   const QSize desktop = desktopRect.size();
-  const QMargins frame = FrameExtents(*this);
+  // Before the first activation the window is not mapped yet: no window
+  // manager has framed it, so there is no frame to ask the server for.
+  const QMargins frame = activatedOnce_ ? FrameExtents(*this) : QMargins();
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
