@@ -28,6 +28,7 @@ using toolkit::SetTaskbarEntry;
 using toolkit::StartupShow;
 using toolkit::TextHeight;
 using toolkit::WindowActivatesAfterFirstFrame;
+using toolkit::WindowFramedOnlyOnceMapped;
 
 TForm::TForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -162,9 +163,9 @@ void TForm::CentreOnDesktop() {
     return;
   const QRect desktopRect = primary->virtualGeometry();
   const QSize desktop = desktopRect.size();
-  // Before the first activation the window is not mapped yet: no window
+  // Before the first activation an X11 window is not mapped yet: no window
   // manager has framed it, so there is no frame to ask the server for.
-  const QMargins frame = activatedOnce_ ? FrameExtents(*this) : QMargins();
+  const QMargins frame = activatedOnce_ || !WindowFramedOnlyOnceMapped() ? FrameExtents(*this) : QMargins();
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
