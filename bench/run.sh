@@ -97,10 +97,10 @@ load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 on_platform() {
   local platform=$1
   shift
-  env "${no_locale[@]}" "${locale_env[@]}" -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+  env "${no_locale[@]}" -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
       -u AT_SPI_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-      DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+      "${locale_env[@]}" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
       DISPLAY=":$(tr -d '\n' <"$work/display")" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM="$platform" "$@"
 }
 on_display() { on_platform xcb "$@"; }
