@@ -12,9 +12,11 @@ namespace toolkit {
 // Qt's image readers.
 QImage ReadPicture(const QString& file);
 
-// The pixels of such a BMP (32 bits per pixel, rows top-down, the unused byte
-// 255) as they lie in `data`, which must outlive the image; a null image for
-// any other bytes.
+// The pixels of such a BMP as they lie in `data`, which must outlive the
+// image: 32 bits per pixel, rows top-down, and either the plain header with
+// 255 in each pixel's unused byte, or bit fields naming red, green, blue and
+// alpha in that order (a header of version 4 or later). A null image for any
+// other bytes.
 QImage UncompressedBmpPixels(const uchar* data, qint64 size);
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QChildEvent>
 #include <QExposeEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -13,6 +14,7 @@
 
 #include "Accessible.h"
 #include "DesktopSession.h"
+#include "EmbeddedPicture.h"
 #include "FrameExtents.h"
 #include "TControl.h"
 #include "TextHeight.h"
@@ -24,6 +26,7 @@ using toolkit::FromUtf8;
 using toolkit::InstallAccessibleControls;
 using toolkit::IsScreen;
 using toolkit::PixelDensity;
+using toolkit::ReadPicture;
 using toolkit::SetTaskbarEntry;
 using toolkit::StartupShow;
 using toolkit::TextHeight;
@@ -53,7 +56,7 @@ void TForm::SetIcon(const QStringList& pictures) {
 
 void TForm::PutUpIcon() {
   QIcon icon;
-  for (const QString& picture : iconPictures_) icon.addFile(picture);
+  for (const QString& picture : iconPictures_) icon.addPixmap(QPixmap::fromImage(ReadPicture(picture)));
   setWindowIcon(icon);
 }
 

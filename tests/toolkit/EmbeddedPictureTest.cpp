@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -19,13 +20,17 @@ using toolkit::UncompressedBmpPixels;
 
 namespace {
 
+constexpr std::array<std::uint32_t, 4> kRgba = {0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000};
+
 struct Bmp {
   int width = 5;
   int height = -3;  // negative: rows top-down
   int bitsPerPixel = 32;
   int compression = 0;
+  int infoSize = 40;
+  std::array<std::uint32_t, 4> masks = kRgba;  // red, green, blue, alpha: version 4 headers
   int pixelsAt = 64;  // a gap after the headers, as the logo has
-  int unused = 255;
+  int unused = 255;   // the fourth byte; -1: a different alpha in each pixel
   int cutAtEnd = 0;
 };
 
@@ -43,20 +48,24 @@ std::vector<uchar> Encode(const Bmp& bmp) {
   bytes[1] = 'M';
   Put(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
   Put(bytes, 10, static_cast<std::uint32_t>(bmp.pixelsAt), 4);
-  Put(bytes, 14, 40, 4);
+  Put(bytes, 14, static_cast<std::uint32_t>(bmp.infoSize), 4);
   Put(bytes, 18, static_cast<std::uint32_t>(bmp.width), 4);
   Put(bytes, 22, static_cast<std::uint32_t>(bmp.height), 4);
   Put(bytes, 26, 1, 2);
   Put(bytes, 28, static_cast<std::uint32_t>(bmp.bitsPerPixel), 2);
   Put(bytes, 30, static_cast<std::uint32_t>(bmp.compression), 4);
   Put(bytes, 34, static_cast<std::uint32_t>(rows * bytesPerLine), 4);
+  if (bmp.infoSize >= 108) {
+    for (std::size_t channel = 0; channel < 4; ++channel) Put(bytes, 54 + 4 * channel, bmp.masks[channel], 4);
+    Put(bytes, 70, 0x57696e20, 4);  // "Win ": the Windows colour space
+  }
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < bmp.width; ++column) {
       const std::size_t at = static_cast<std::size_t>(bmp.pixelsAt + row * bytesPerLine + column * bytesPerPixel);
       bytes[at] = static_cast<uchar>(10 + 40 * column);  // blue
       bytes[at + 1] = static_cast<uchar>(20 + 60 * row);  // green
       bytes[at + 2] = static_cast<uchar>(200 - 30 * column - 20 * row);  // red
-      if (bytesPerPixel == 4) bytes[at + 3] = static_cast<uchar>(bmp.unused);
+      if (bytesPerPixel == 4) bytes[at + 3] = static_cast<uchar>(bmp.unused >= 0 ? bmp.unused : 255 - 50 * column - 9 * row);
     }
   bytes.resize(bytes.size() - static_cast<std::size_t>(bmp.cutAtEnd));
   return bytes;
@@ -93,8 +102,13 @@ TEST_P(UncompressedBmp, TakenAsItLiesOnlyWhenLaidOutAsTheWindowDrawsIt) {
       SCOPED_TRACE(testing::Message() << x << ", " << y);
       EXPECT_EQ(pixels.pixel(x, y), qts.pixel(x, y));
     }
-  // Read where the bytes lie: nothing decoded, nothing copied.
-  EXPECT_EQ(pixels.constBits(), bytes.data() + GetParam().bmp.pixelsAt);
+  // Read where the bytes lie: nothing decoded, nothing copied; copied only
+  // where they are not aligned as an image's rows must be.
+  const uchar* lie = bytes.data() + GetParam().bmp.pixelsAt;
+  if (reinterpret_cast<std::uintptr_t>(lie) % 4 == 0)
+    EXPECT_EQ(pixels.constBits(), lie);
+  else
+    EXPECT_NE(pixels.constBits(), lie);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"OnePixel", {.width = 1, .height = -1}, true},
                     Case{"BottomUp", {.height = 3}, false},
                     Case{"TwentyFourBits", {.bitsPerPixel = 24}, false},
-                    Case{"BitFields", {.compression = 3}, false},
+                    Case{"AlphaInBitFields", {.compression = 3, .infoSize = 108, .pixelsAt = 128, .unused = -1}, true},
+                    Case{"UnalignedRightAfterTheVersion5Header", {.compression = 3, .infoSize = 124, .pixelsAt = 138, .unused = -1}, true},
+                    Case{"BitFieldsAfterThePlainHeader", {.compression = 3}, false},
+                    Case{"BitFieldsBlueFirst",
+                         {.compression = 3, .infoSize = 108, .masks = {0x000000ff, 0x0000ff00, 0x00ff0000, 0xff000000},
+                          .pixelsAt = 128, .unused = -1},
+                         false},
+                    Case{"BitFieldsWithoutAlpha",
+                         {.compression = 3, .infoSize = 108, .masks = {0x00ff0000, 0x0000ff00, 0x000000ff, 0},
+                          .pixelsAt = 128},
+                         false},
                     Case{"UnusedByteNot255", {.unused = 0}, false},
                     Case{"LastRowCutShort", {.cutAtEnd = 1}, false},
                     Case{"PixelsBeforeTheHeadersEnd", {.pixelsAt = 50}, false},

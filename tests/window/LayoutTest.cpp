@@ -264,6 +264,24 @@ TEST_F(WindowTest, TheLogoIsEmbeddedAsTheWindowDrawsIt) {
   EXPECT_TRUE(form->Image1->Picture() == asItLies);
 }
 
+// The window's icon: the icon theme's pictures of its sizes, embedded the same
+// way.
+TEST_F(WindowTest, TheIconIsTheThemesPicturesEmbeddedAsTheWindowDrawsThem) {
+  for (const int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    const QImage theme = QImage(QStringLiteral(VAARDIGHEIDSTEST_ICON_THEME "/%1x%1/apps/vaardigheidstest.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(theme.size(), QSize(size, size));
+    const QResource embedded(QStringLiteral(":/icon-%1.bmp").arg(size));
+    ASSERT_TRUE(embedded.isValid());
+    EXPECT_EQ(embedded.compressionAlgorithm(), QResource::NoCompression);
+    const QImage asItLies = toolkit::UncompressedBmpPixels(embedded.data(), embedded.size());
+    ASSERT_FALSE(asItLies.isNull()) << "remake resources/icon/window with resources/icon/make_icons.sh";
+    EXPECT_TRUE(asItLies.convertToFormat(QImage::Format_ARGB32_Premultiplied) == theme);
+    EXPECT_TRUE(form->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == theme);
+  }
+}
+
 TEST_F(WindowTest, ActivationPreparesTheIntroOnlyOnce) {
   Key(Qt::Key_Return);
   ASSERT_EQ(Screen(), "check 1");
