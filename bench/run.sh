@@ -22,6 +22,9 @@
 #   BENCH_RUNS    complete runs for the answer figure (default 200)
 #   BENCH_LIST_RUNS  runs for the error list with long answers (default 21)
 #   BENCH_DETAIL  1: also the start-up steps and the answers one by one
+#   BENCH_EARLIER another build of the program (its path), started in turn
+#                 with both in the start-up figures: before and after a change
+#                 side by side, in one run
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,7 +33,7 @@ starts=${BENCH_STARTS:-31}
 runs=${BENCH_RUNS:-200}
 detail=${BENCH_DETAIL:-0}
 
-for tool in Xvfb cmake dbus-run-session dbus-send; do
+for tool in Xvfb cmake dbus-run-session dbus-send locale localedef; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is not installed" >&2; exit 1; }
 done
 
@@ -54,27 +57,48 @@ if ! { cmake -S "$root" -B "$build" -DVAARDIGHEIDSTEST_TESTS=ON -DVAARDIGHEIDSTE
 fi
 bin=$build/bench
 
-# On a display of the tests' range (VAARDIGHEIDSTEST_DISPLAYS).
+# On a display of the tests' range (VAARDIGHEIDSTEST_DISPLAYS). -noreset, as
+# the tests' servers have: a server that resets whenever its last client
+# leaves rebuilds itself between starts, and a start then waits for it, the
+# program's and the plain window's alike.
 # shellcheck source=../tests/support/test_xvfb.sh
 source "$root/tests/support/test_xvfb.sh"
-launch_xvfb "$work" -nolisten tcp -screen 0 1280x1024x24 ||
+launch_xvfb "$work" -nolisten tcp -noreset -screen 0 1280x1024x24 ||
   { cat "$work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
 xvfb_pid=$XVFB_PID
 mkdir -m 700 "$work/runtime"
 
+# Everything runs in Dutch, as for a participant: the program then loads Qt's
+# Dutch texts. Where the system has no Dutch locale, the C library gets one of
+# the bench's own (from Debian's locales package).
+locale_env=(LANG=nl_NL.UTF-8)
+if ! locale -a 2>/dev/null | grep -qix 'nl_NL\.utf-\?8'; then
+  mkdir "$work/locales"
+  localedef -i nl_NL -f UTF-8 "$work/locales/nl_NL.UTF-8" >"$work/localedef.log" 2>&1 ||
+    [ -f "$work/locales/nl_NL.UTF-8/LC_CTYPE" ] ||
+    { cat "$work/localedef.log" >&2; echo "bench: cannot make the locale nl_NL.UTF-8 (package locales)" >&2; exit 1; }
+  locale_env+=(LOCPATH="$work/locales")
+fi
+# No language settings of the caller's beat LANG.
+no_locale=()
+for variable in LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LC_PAPER LC_NAME LC_ADDRESS \
+                LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION LANGUAGE; do
+  no_locale+=(-u "$variable")
+done
+
 load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# No scaling, style or font settings from the caller's environment, and no
+# Dutch; no scaling, style or font settings from the caller's environment, and no
 # session bus: its address points at nothing, so neither libdbus nor Qt can
 # find or autolaunch one (dbus-launch may be installed). bench_first_frame
 # runs once more inside a bus of its own (session_bus).
 on_platform() {
   local platform=$1
   shift
-  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+  env "${no_locale[@]}" -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
       -u AT_SPI_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-      DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+      "${locale_env[@]}" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
       DISPLAY=$XVFB_DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM="$platform" "$@"
 }
 on_display() { on_platform xcb "$@"; }
@@ -91,6 +115,7 @@ session_bus() {
   local mode=$1
   shift
   mkdir -p "$work/home-$mode"
+  # shellcheck disable=SC2016  # the inner script expands its own variables
   HOME="$work/home-$mode" XDG_CONFIG_HOME="$work/home-$mode/.config" XDG_CACHE_HOME="$work/home-$mode/.cache" \
   on_display dbus-run-session -- bash -c '
     mode=$1 out=$2
@@ -111,10 +136,14 @@ session_bus_default() { session_bus default "$@"; }
 session_bus_a11y_on() { session_bus on "$@"; }
 
 # Exec to first complete frame, program against plain window; $1 names the set-up.
+earlier=${BENCH_EARLIER:-}
+[ -z "$earlier" ] || [ -x "$earlier" ] || { echo "bench: BENCH_EARLIER is no program: $earlier" >&2; exit 1; }
 first_frame() {
   local setup=$1
   shift
-  "$@" "$bin/bench_first_frame" "$starts" "program=$build/vaardigheidstest" "plain=$bin/bench_plain_window" \
+  local sides=("program=$build/vaardigheidstest" "plain=$bin/bench_plain_window")
+  [ -z "$earlier" ] || sides+=("earlier=$earlier")
+  "$@" "$bin/bench_first_frame" "$starts" "${sides[@]}" \
     >"$work/frame-$setup" || { echo "bench: bench_first_frame failed ($setup)" >&2; exit 1; }
 }
 first_frame none on_display
@@ -175,7 +204,7 @@ mib() { awk -v kib="$1" 'BEGIN { printf "%.1f MiB", kib / 1024 }'; }
 startup_ratio=$(ratio "$startup_a" "$startup_b")
 # A quarter of a refresh at most on top of the plain window: nothing a
 # participant can see.
-startup_goal=1.35
+startup_goal=1.25
 # One answer's p99, and the error list's median after answers of each length,
 # as a ratio to the same figure of the plain window's switch between panels.
 # The program as it stood when these were set came to about 3 at worst (the
@@ -187,7 +216,7 @@ list_goal=4
 memory_ratio=$(ratio "$memory_a" "$memory_b")
 extra() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", (a - b) / 1000 }'; }
 
-echo "Bench on Xvfb (xcb, no window manager), $(nproc) CPUs, load average $load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+echo "Bench on Xvfb (xcb, no window manager, -noreset), LANG=nl_NL.UTF-8, $(nproc) CPUs, load average $load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 echo "Start-up as seen on screen, exec to the first complete frame (X DAMAGE, watched from outside), median of $starts alternating fresh starts [min-max]:"
 for setup in session none session-a11y-on; do
   case $setup in
@@ -203,6 +232,13 @@ for setup in session none session-a11y-on; do
     "$(ms "$a_med")" "$(ms "$(field min_us <<<"$a")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$a")" | cut -d' ' -f1)" \
     "$(ms "$b_med")" "$(ms "$(field min_us <<<"$b")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$b")" | cut -d' ' -f1)" \
     "$(extra "$a_med" "$b_med")" "$r" "$startup_goal" "$(verdict "$r" "<=" "$startup_goal")"
+  if [ -n "$earlier" ]; then
+    e=$(grep '^earlier ' "$work/frame-$setup")
+    e_med=$(field median_us <<<"$e")
+    printf '    earlier build %s [%s-%s]: extra %s, ratio %s\n' "$(ms "$e_med")" \
+      "$(ms "$(field min_us <<<"$e")" | cut -d' ' -f1)" "$(ms "$(field max_us <<<"$e")" | cut -d' ' -f1)" \
+      "$(extra "$e_med" "$b_med")" "$(ratio "$e_med" "$b_med")"
+  fi
 done
 echo "Start-up inside the process, main() to first finished paint (no session bus), median of $starts alternating fresh starts:"
 printf '  program %s, plain Qt window %s: extra %s, ratio %s\n' "$(ms "$startup_a")" "$(ms "$startup_b")" \

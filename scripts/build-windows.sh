@@ -165,7 +165,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 # The folder that runs on any 64-bit Windows 10 or 11: the program, the Qt
 # libraries and the platform plugin it loads, the compiler's runtime, Qt's
 # Dutch texts, the licence, and the window's font with its own licence. No
-# image plugin: the logo and the icon are PNG, which Qt reads itself.
+# image plugin: the logo and the icon are uncompressed BMPs, read without one.
 folder=$build/Vaardigheidstest
 rm -rf "$folder"
 mkdir -p "$folder/platforms" "$folder/translations"

@@ -32,7 +32,8 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # other keyboard layouts, other densities set with xrdb, with and without a
 # session bus, the accessibility tree); pictures compared; system calls and
 # memory watched; the package's files, documents and lintian (python3 reads
-# the metainfo); the bench; the desktops people run: GNOME's compositor
+# the metainfo); the bench (in Dutch: the locale's definition to make it
+# from where the system has none); the desktops people run: GNOME's compositor
 # headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
 # methods with Qt's front ends; a font for the characters Tahoma lacks (the
 # error lines that quote them); git for the package built again from a copy
@@ -42,7 +43,7 @@ test_linux=("${package[@]}"
             mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
             strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
             desktop-file-utils appstream lintian mandoc groff-base
-            libxcb-damage0-dev python3 git libfaketime)
+            libxcb-damage0-dev locales python3 git libfaketime)
 # The Windows build with its suites (GoogleTest's sources, compiled for it)
 # and its tests under Wine (unzip for the portable zip, python3 reads the
 # shortcuts).

@@ -32,4 +32,6 @@ bool WindowActivatesAfterFirstFrame() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool WindowFramedOnlyOnceMapped() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 }  // namespace toolkit

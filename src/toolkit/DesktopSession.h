@@ -38,4 +38,9 @@ QByteArray InputMethodForSession(const QByteArray& chosen);
 // before it paints.
 bool WindowActivatesAfterFirstFrame();
 
+// True where a window manager puts its frame round a window only once the
+// window is mapped (X11): before that there is no frame to ask the server for.
+// Windows gives a window its frame as it is made.
+bool WindowFramedOnlyOnceMapped();
+
 }  // namespace toolkit

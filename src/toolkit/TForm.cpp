@@ -4,6 +4,7 @@
 #include <QChildEvent>
 #include <QExposeEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -13,6 +14,7 @@
 
 #include "Accessible.h"
 #include "DesktopSession.h"
+#include "EmbeddedPicture.h"
 #include "FrameExtents.h"
 #include "TControl.h"
 #include "TextHeight.h"
@@ -24,10 +26,12 @@ using toolkit::FromUtf8;
 using toolkit::InstallAccessibleControls;
 using toolkit::IsScreen;
 using toolkit::PixelDensity;
+using toolkit::ReadPicture;
 using toolkit::SetTaskbarEntry;
 using toolkit::StartupShow;
 using toolkit::TextHeight;
 using toolkit::WindowActivatesAfterFirstFrame;
+using toolkit::WindowFramedOnlyOnceMapped;
 
 TForm::TForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,7 +56,7 @@ void TForm::SetIcon(const QStringList& pictures) {
 
 void TForm::PutUpIcon() {
   QIcon icon;
-  for (const QString& picture : iconPictures_) icon.addFile(picture);
+  for (const QString& picture : iconPictures_) icon.addPixmap(QPixmap::fromImage(ReadPicture(picture)));
   setWindowIcon(icon);
 }
 
@@ -162,7 +166,9 @@ void TForm::CentreOnDesktop() {
     return;
   const QRect desktopRect = primary->virtualGeometry();
   const QSize desktop = desktopRect.size();
-  const QMargins frame = FrameExtents(*this);
+  // Before the first activation an X11 window is not mapped yet: no window
+  // manager has framed it, so there is no frame to ask the server for.
+  const QMargins frame = activatedOnce_ || !WindowFramedOnlyOnceMapped() ? FrameExtents(*this) : QMargins();
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();

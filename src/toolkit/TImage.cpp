@@ -2,10 +2,14 @@
 
 #include <QPainter>
 
+#include "EmbeddedPicture.h"
+
+using toolkit::ReadPicture;
+
 TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TImage::SetPicture(const QString& resource) {
-  picture_ = QImage(resource);
+  picture_ = ReadPicture(resource);
   update();
 }
 

@@ -15,7 +15,7 @@ class TImage : public QWidget, public TControl {
   explicit TImage(QWidget* parent);
 
   // A picture from a file or the program's embedded resources, e.g.
-  // ":/logo.png".
+  // ":/logo.bmp" (ReadPicture).
   void SetPicture(const QString& resource);
   const QImage& Picture() const { return picture_; }
 

@@ -35,7 +35,7 @@ const std::string kBackspaceText = Newlines(6) + Spaces(18) + "Druk op de Backsp
 // clang-format off
 const ControlRow kLayout[] = {
   // field              parent     left  top  width height font text                                                 checked tab
-  {FIELD(Image1),       "",        152,    0, 321, 193,  0, ":/logo.png",                                           false, -1},
+  {FIELD(Image1),       "",        152,    0, 321, 193,  0, ":/logo.bmp",                                           false, -1},
   {FIELD(Memo1),        "",          0,  192, 617, 385, 21, kIntroText,                                             false,  0},
   {FIELD(Memo2),        "",          0,  194, 625, 384, 21, kEnterText,                                             false,  1},
   {FIELD(Memo3),        "",          0,  196, 617, 384, 21, kSpaceText,                                             false,  2},

@@ -81,7 +81,7 @@ void DescribeForScreenReaders(const std::map<std::string_view, QWidget*>& byName
 TForm1::TForm1(std::function<Timestamp()> clock) : Clock(std::move(clock)) {
   SetDesignFont(PixelDensity::kDesignFontPixels);
   SetCaption(std::string(kWindowCaption));
-  SetIcon({QStringLiteral(":/icon-16.png"), QStringLiteral(":/icon-32.png"), QStringLiteral(":/icon-48.png")});
+  SetIcon({QStringLiteral(":/icon-16.bmp"), QStringLiteral(":/icon-32.bmp"), QStringLiteral(":/icon-48.bmp")});
   const QSize client = Density().Size(QSize(kClientWidth, kClientHeight));
   SetClientSize(client.width(), client.height());
   CreateControls();

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
+#include <QResource>
 #include <QScreen>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EmbeddedPicture.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -236,19 +238,48 @@ TEST_F(WindowTest, StartsOnTheIntroWithTheStartButtonFocused) {
   for (const std::string& line : ::Run.ErrorLines) EXPECT_EQ(line, "");
 }
 
-// The logo travels as a PNG of its decoded pixels: they must be exactly what
-// Qt's JPEG reader makes of the logo, and the box shows them from its top-left
-// corner.
+// The logo travels as an uncompressed picture of its decoded pixels: they must
+// be exactly what Qt's JPEG reader makes of the logo, and the box shows them
+// from its top-left corner.
 TEST_F(WindowTest, TheLogoShowsExactlyTheJpegsDecodedPixels) {
   const QImage jpeg(QStringLiteral(VAARDIGHEIDSTEST_LOGO_JPEG));
   ASSERT_EQ(jpeg.size(), QSize(320, 199));
   EXPECT_TRUE(form->Image1->Picture() == jpeg)
-      << "remake resources/logo.png from resources/logo.jpg (resources/README.md)";
+      << "remake resources/logo.png and resources/logo.bmp from resources/logo.jpg (resources/README.md)";
 
   // Memo1, on top of it, covers the box's lowest row.
   const QImage shown = form->grab(form->Image1->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(321, 193));
   EXPECT_TRUE(shown.copy(0, 0, 320, 192) == jpeg.copy(0, 0, 320, 192));
+}
+
+// Stored so that it is shown without an image reader or anything decoded: an
+// uncompressed resource whose bytes are the picture as the window draws it.
+TEST_F(WindowTest, TheLogoIsEmbeddedAsTheWindowDrawsIt) {
+  const QResource logo(QStringLiteral(":/logo.bmp"));
+  ASSERT_TRUE(logo.isValid());
+  EXPECT_EQ(logo.compressionAlgorithm(), QResource::NoCompression);
+  const QImage asItLies = toolkit::UncompressedBmpPixels(logo.data(), logo.size());
+  ASSERT_FALSE(asItLies.isNull()) << "remake resources/logo.bmp with resources/logo/make_logo_bmp.py";
+  EXPECT_TRUE(form->Image1->Picture() == asItLies);
+}
+
+// The window's icon: the icon theme's pictures of its sizes, embedded the same
+// way.
+TEST_F(WindowTest, TheIconIsTheThemesPicturesEmbeddedAsTheWindowDrawsThem) {
+  for (const int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    const QImage theme = QImage(QStringLiteral(VAARDIGHEIDSTEST_ICON_THEME "/%1x%1/apps/vaardigheidstest.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(theme.size(), QSize(size, size));
+    const QResource embedded(QStringLiteral(":/icon-%1.bmp").arg(size));
+    ASSERT_TRUE(embedded.isValid());
+    EXPECT_EQ(embedded.compressionAlgorithm(), QResource::NoCompression);
+    const QImage asItLies = toolkit::UncompressedBmpPixels(embedded.data(), embedded.size());
+    ASSERT_FALSE(asItLies.isNull()) << "remake resources/icon/window with resources/icon/make_icons.sh";
+    EXPECT_TRUE(asItLies.convertToFormat(QImage::Format_ARGB32_Premultiplied) == theme);
+    EXPECT_TRUE(form->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == theme);
+  }
 }
 
 TEST_F(WindowTest, ActivationPreparesTheIntroOnlyOnce) {
