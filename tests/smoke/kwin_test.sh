@@ -6,9 +6,9 @@
 # screen's bottom-right corner or a title bar's height too high.
 #
 #   x11      kwin_x11 on a 1280x1024 Xvfb
-#   wayland  kwin_wayland headless on a virtual 1280x1024 output, the program
-#            an X client of its Xwayland (the platform a Wayland session with
-#            Xwayland gives it)
+#   wayland  kwin_wayland headless on a virtual 1280x1024 output with its
+#            Xwayland, the program started as the Wayland session starts it:
+#            it runs as an X client of Xwayland, its own choice there
 #
 # What is checked comes from the X server and the window manager alone: the
 # screen's size, and the window KWin frames the program's window in (its
@@ -116,12 +116,26 @@ else
   export DISPLAY
   xauthority=$(sed -n 's/^XAUTHORITY=//p' "$session_env")
   if [ -n "$xauthority" ]; then export XAUTHORITY=$xauthority; fi
-  # start_program runs the program on an X server of the test's own; here
-  # that is KWin's Xwayland.
-  # shellcheck disable=SC2034  # read by start_program
-  XVFB_PID=$KWIN_PID
-  echo "ok: kwin_wayland running, Xwayland on DISPLAY=$DISPLAY"
+  WAYLAND_DISPLAY=$(sed -n 's/^WAYLAND_DISPLAY=//p' "$session_env")
+  [ -n "$WAYLAND_DISPLAY" ] || smoke_fail "kwin_wayland set no WAYLAND_DISPLAY"
+  echo "ok: kwin_wayland running: WAYLAND_DISPLAY=$WAYLAND_DISPLAY, Xwayland on DISPLAY=$DISPLAY"
 fi
+
+# The program as the desktop session starts it: in the Wayland session with
+# both displays set, where it chooses Xwayland itself; no scaling or font
+# settings of the caller's.
+start_session_program() {
+  if [ "$mode" = x11 ]; then
+    start_program "$program"
+    return
+  fi
+  PROGRAM_LOG=$SMOKE_TMP/program.log
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+      -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+      LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$SMOKE_LIB_DIR/lsan.supp" \
+      XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$program" >"$PROGRAM_LOG" 2>&1 &
+  PROGRAM_PID=$!
+}
 expect_equal "screen" "$(probe screen-size)" "$screen_width $screen_height"
 
 # The window the window manager framed WINDOW in: the root's child it sits in.
@@ -156,7 +170,7 @@ centred_corner() {
 
 centred=0
 for start in $(seq "$starts"); do
-  start_program "$program"
+  start_session_program
   wait_window "$title" 20000
   # The window manager frames and places the window after it is mapped, and
   # the program may place it again: at rest is where the frame stays for a
