@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QMargins>
-
 #include <functional>
 
 class QWidget;

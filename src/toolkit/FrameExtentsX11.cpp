@@ -16,7 +16,7 @@ QMargins FrameExtents(const QWidget& window) {
   const std::vector<std::uint32_t> extents =
       Property32(connection, static_cast<xcb_window_t>(window.winId()),
                  ExistingAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
-  // left, right, top, bottom; no frame is wider than the largest screen.
+  // left, right, top, bottom; none reaches past the end of X coordinates.
   constexpr std::uint32_t kWidest = 1u << 15;
   if (extents.size() != 4 || extents[0] > kWidest || extents[1] > kWidest || extents[2] > kWidest ||
       extents[3] > kWidest)

@@ -21,7 +21,6 @@
 
 using toolkit::AnnounceShownScreen;
 using toolkit::FrameExtents;
-using toolkit::WatchFrameExtents;
 using toolkit::FromUtf8;
 using toolkit::InstallAccessibleControls;
 using toolkit::IsScreen;
@@ -29,6 +28,7 @@ using toolkit::PixelDensity;
 using toolkit::SetTaskbarEntry;
 using toolkit::StartupShow;
 using toolkit::TextHeight;
+using toolkit::WatchFrameExtents;
 using toolkit::WindowActivatesAfterFirstFrame;
 
 TForm::TForm() {
@@ -184,8 +184,8 @@ void TForm::CentreOnDesktop() {
 }
 
 void TForm::FrameStated() {
-  // Moved since (by the participant, or by the window manager's own rule):
-  // it stays where it is.
+  // Moved since it was put there (by the participant, or by the window
+  // manager's own rule): it stays where it is.
   if (FrameExtents(*this) == centredBy_ || windowHandle()->position() != placedAt_) return;
   CentreOnDesktop();
 }
