@@ -137,22 +137,12 @@ start_session_program() {
   PROGRAM_PID=$!
 }
 expect_equal "screen" "$(probe screen-size)" "$screen_width $screen_height"
-
-# The window the window manager framed WINDOW in: the root's child it sits in.
-frame_window() {
-  local window=$1 tree parent root
-  while :; do
-    tree=$(xwininfo -children -id "$window") || return 1
-    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
-    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
-    [ -n "$parent" ] || return 1
-    if [ "$parent" = "$root" ]; then
-      echo "$window"
-      return 0
-    fi
-    window=$parent
-  done
-}
+# Whether KWin offers to state a window's frame before it is mapped (5.27
+# does not: it frames the window first and states the frame after), and the
+# places each frame takes, for the log: KWin maps its frames at 0,0 first.
+if xprop -root _NET_SUPPORTED | grep -qw _NET_REQUEST_FRAME_EXTENTS; then asked=yes; else asked=no; fi
+echo "note: KWin offers _NET_REQUEST_FRAME_EXTENTS: $asked"
+watch_root
 
 # "x,y widthxheight" of a window on the screen.
 placement() {
@@ -194,6 +184,7 @@ for start in $(seq "$starts"); do
   [ "$frame_top" -gt 0 ] || check_failed "start $start: KWin framed the window without a title bar (its Breeze decoration, kwin-style-breeze, missing?)"
   expect_equal "start $start: frame window = client area and the stated frame ($frame_left $frame_right $frame_top $frame_bottom)" \
     "$now" "$((x - frame_left)),$((y - frame_top)) $((width + frame_left + frame_right))x$((height + frame_top + frame_bottom))"
+  echo "note: start $start: places of the frame from its mapping on: $(frame_places "$frame" | paste -sd ' ')"
   if [ "$outer_corner" = "$(centred_corner "$outer_size")" ]; then centred=$((centred + 1)); fi
   expect_equal "start $start: outer position of the $outer_size window" "$outer_corner" "$(centred_corner "$outer_size")"
   close_window_and_expect_status "$WINDOW_ID" 0 10
