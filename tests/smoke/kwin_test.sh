@@ -38,10 +38,29 @@ else
   command -v Xwayland >/dev/null || { echo "SKIP: Xwayland is not installed" >&2; exit 77; }
 fi
 
-# KWin registers itself on the session bus: a bus of this test's own.
+# KWin registers itself on the session bus: a bus of this test's own, that
+# starts no services on demand. KDE's shortcut service, started for KWin,
+# would outlive the bus.
 if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
-  VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  bus_config=$(mktemp "${TMPDIR:-/tmp}/kwin-test-bus.XXXXXX")
+  cat >"$bus_config" <<'CONFIG'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+  VAARDIGHEIDSTEST_OWN_SESSION_BUS=$bus_config exec dbus-run-session --config-file="$bus_config" -- bash "$0" "$@"
 fi
+# The bus has read its settings.
+if [ -f "$VAARDIGHEIDSTEST_OWN_SESSION_BUS" ]; then rm -f "$VAARDIGHEIDSTEST_OWN_SESSION_BUS"; fi
 program=$2
 [ -x "$program" ] || smoke_fail "program $program is not an executable"
 smoke_init "$3"
