@@ -34,13 +34,15 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # memory watched; the package's files, documents and lintian (python3 reads
 # the metainfo); the bench (in Dutch: the locale's definition to make it
 # from where the system has none); the desktops people run: GNOME's compositor
-# headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
-# methods with Qt's front ends; a font for the characters Tahoma lacks (the
+# headless with XWayland and Qt's Wayland plugin, KDE Plasma's window
+# manager on X11 and on Wayland with its Breeze title bars (the same package
+# names on Debian 12 and 13), the IBus and fcitx5 input methods with Qt's
+# front ends; a font for the characters Tahoma lacks (the
 # error lines that quote them); git for the package built again from a copy
 # of the sources; a wall clock set during a run (libfaketime).
 test_linux=("${package[@]}"
             libgtest-dev xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
-            mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
+            mutter xwayland qt6-wayland kwin-x11 kwin-wayland kwin-style-breeze ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
             strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
             desktop-file-utils appstream lintian mandoc groff-base
             libxcb-damage0-dev locales python3 git libfaketime)

@@ -16,6 +16,7 @@
 #include "DesktopSession.h"
 #include "EmbeddedPicture.h"
 #include "FrameExtents.h"
+#include "FrameExtentsWatch.h"
 #include "TControl.h"
 #include "TextHeight.h"
 #include "TaskbarEntry.h"
@@ -30,6 +31,7 @@ using toolkit::ReadPicture;
 using toolkit::SetTaskbarEntry;
 using toolkit::StartupShow;
 using toolkit::TextHeight;
+using toolkit::WatchFrameExtents;
 using toolkit::WindowActivatesAfterFirstFrame;
 using toolkit::WindowFramedOnlyOnceMapped;
 
@@ -151,24 +153,28 @@ void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_ || event->spontaneous()) return;
   shownOnce_ = true;
+  frameStatedBeforeMapping_ = WatchFrameExtents(*this, [this] { FrameStated(); });
   CentreOnDesktop();
   // Nothing is painted before the activation handler has arranged the screen.
   windowHandle()->installEventFilter(this);
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
-// Before a window manager has framed the window its outer size is not known
-// yet (X11): the first activation, which comes after the framing and before
-// anything is painted, centres it once more.
+// The window is centred by its outer size, its frame as the window manager
+// has stated it so far. Where it states the frame only once it has framed
+// the window (X11), the first activation centres it once more, and so does
+// each frame stated later while the window stands where it was put.
 void TForm::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
   const QRect desktopRect = primary->virtualGeometry();
   const QSize desktop = desktopRect.size();
-  // Before the first activation an X11 window is not mapped yet: no window
-  // manager has framed it, so there is no frame to ask the server for.
-  const QMargins frame = activatedOnce_ || !WindowFramedOnlyOnceMapped() ? FrameExtents(*this) : QMargins();
+  // Before the first activation an X11 window is not mapped yet: unless the
+  // window manager has told its frame in advance, there is none to ask the
+  // server for.
+  const bool frameKnown = activatedOnce_ || frameStatedBeforeMapping_ || !WindowFramedOnlyOnceMapped();
+  const QMargins frame = frameKnown ? FrameExtents(*this) : QMargins();
   const QSize outer = size().grownBy(frame);
   // Counted from the primary monitor's corner, which need not be the origin.
   const QPoint origin = primary->geometry().topLeft();
@@ -180,7 +186,16 @@ void TForm::CentreOnDesktop() {
   outerCorner.setX(std::max(desktopRect.left(), std::min(outerCorner.x(), desktopRect.right() + 1 - outer.width())));
   outerCorner.setY(std::max(desktopRect.top(), std::min(outerCorner.y(), desktopRect.bottom() + 1 - outer.height())));
   // Placed by the client area, whatever Qt itself knows of the frame yet.
-  windowHandle()->setPosition(outerCorner + QPoint(frame.left(), frame.top()));
+  placedAt_ = outerCorner + QPoint(frame.left(), frame.top());
+  centredBy_ = frame;
+  windowHandle()->setPosition(placedAt_);
+}
+
+void TForm::FrameStated() {
+  // Moved since it was put there (by the participant, or by the window
+  // manager's own rule): it stays where it is.
+  if (FrameExtents(*this) == centredBy_ || windowHandle()->position() != placedAt_) return;
+  CentreOnDesktop();
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -57,6 +57,7 @@ class TForm : public QWidget {
 
  private:
   void CentreOnDesktop();
+  void FrameStated();
   void Activated();
   void ArrangeFirstScreen();
   void PutUpIcon();
@@ -64,7 +65,10 @@ class TForm : public QWidget {
 
   QStringList iconPictures_;
   toolkit::PixelDensity density_{toolkit::PixelDensity::kDesignDensity, toolkit::PixelDensity::kDesignTextHeight};
+  QPoint placedAt_;
+  QMargins centredBy_;
   bool shownOnce_ = false;
   bool activatedOnce_ = false;
+  bool frameStatedBeforeMapping_ = false;
   bool exposePending_ = false;
 };

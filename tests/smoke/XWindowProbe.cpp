@@ -8,6 +8,8 @@
 //   xwindow_probe motif-hints ID              window functions and decorations, name=yes|no
 //   xwindow_probe wm-class ID                 instance=... and class=... of WM_CLASS
 //   xwindow_probe close ID                    WM_DELETE_WINDOW, as a title bar's close button
+//   xwindow_probe watch-root SECONDS          "ready", then a line for each top-level made,
+//                                             placed or mapped: create|configure ID X Y W H, map ID
 //
 // Exit status: 0 done, 1 not found / not as asked, 2 usage, 3 no X server.
 
@@ -274,10 +276,58 @@ int Close(const Display& display, xcb_window_t window) {
   return kDone;
 }
 
+// Every top-level as the X server makes, places and maps it, in order: the
+// places a window manager's frame takes from the moment it is made. Ends
+// after SECONDS, or when stopped.
+int WatchRoot(const Display& display, long seconds) {
+  xcb_connection_t* c = display.Connection();
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  auto selected = xcb_change_window_attributes_checked(c, display.Screen().root, XCB_CW_EVENT_MASK, &mask);
+  if (auto error = Own(xcb_request_check(c, selected))) {
+    std::fprintf(stderr, "xwindow_probe: cannot watch the root window (X error %u)\n", error->error_code);
+    return kFailed;
+  }
+  std::printf("ready\n");
+  std::fflush(stdout);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    auto event = Own(xcb_poll_for_event(c));
+    if (!event) {
+      if (xcb_connection_has_error(c)) return kFailed;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    switch (event->response_type & 0x7f) {
+      case XCB_CREATE_NOTIFY: {
+        const auto* made = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+        if (made->parent == display.Screen().root)
+          std::printf("create 0x%x %d %d %u %u\n", made->window, made->x, made->y, made->width, made->height);
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        const auto* placed = reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+        if (placed->event == display.Screen().root)
+          std::printf("configure 0x%x %d %d %u %u\n", placed->window, placed->x, placed->y, placed->width,
+                      placed->height);
+        break;
+      }
+      case XCB_MAP_NOTIFY: {
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+        if (mapped->event == display.Screen().root) std::printf("map 0x%x\n", mapped->window);
+        break;
+      }
+      default:
+        break;
+    }
+    std::fflush(stdout);
+  }
+  return kDone;
+}
+
 int Usage() {
   std::fputs(
       "usage: xwindow_probe screen-size | list | wait-window TITLE TIMEOUT_MS\n"
-      "       | geometry ID | motif-hints ID | wm-class ID | close ID\n",
+      "       | geometry ID | motif-hints ID | wm-class ID | close ID | watch-root SECONDS\n",
       stderr);
   return kUsage;
 }
@@ -297,6 +347,14 @@ int main(int argc, char** argv) {
     if (end == argv[3] || *end != '\0' || timeoutMs < 0 || timeoutMs > 600'000) return Usage();
     watchdog += static_cast<unsigned>(timeoutMs / 1000);
   }
+  long watchSeconds = 0;
+  if (command == "watch-root") {
+    if (argc != 3) return Usage();
+    char* end = nullptr;
+    watchSeconds = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || watchSeconds < 1 || watchSeconds > 3600) return Usage();
+    watchdog += static_cast<unsigned>(watchSeconds);
+  }
   std::signal(SIGALRM, Watchdog);
   alarm(watchdog);
 
@@ -310,6 +368,7 @@ int main(int argc, char** argv) {
   if (command == "screen-size" && argc == 2) return ScreenSize(display);
   if (command == "list" && argc == 2) return List(display);
   if (command == "wait-window") return WaitWindow(display, argv[2], timeoutMs);
+  if (command == "watch-root") return WatchRoot(display, watchSeconds);
   if (argc != 3) return Usage();
   const std::optional<xcb_window_t> window = ParseWindow(argv[2]);
   if (!window) return Usage();

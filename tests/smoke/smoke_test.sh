@@ -74,7 +74,10 @@ if [ -n "$dpi" ]; then
   command -v xrdb >/dev/null || { echo "SKIP: xrdb is not installed" >&2; exit 77; }
   echo "Xft.dpi: $dpi" | xrdb -merge -nocpp
 fi
-if [ "$window_manager" = yes ]; then start_window_manager; fi
+if [ "$window_manager" = yes ]; then
+  start_window_manager
+  watch_root
+fi
 if [ "$arguments" = yes ]; then
   [ -x /usr/bin/import ] || { echo "SKIP: ImageMagick is not installed" >&2; exit 77; }
   # The window as it starts without arguments, to compare with.
@@ -137,6 +140,13 @@ left=$(( (screen_width - outer_width) / 2 ))
 top=$(( (screen_height - outer_height) / 2 ))
 expect_equal "outer position on the ${screen_width}x${screen_height} screen" \
   "$(( x - frame_left )),$(( y - frame_top ))" "$(( left < 0 ? 0 : left )),$(( top < 0 ? 0 : top ))"
+if [ "$window_manager" = yes ]; then
+  # Asked before the window is mapped, openbox states the frame it will put
+  # round it: the frame is mapped where it stays.
+  frame=$(frame_window "$WINDOW_ID") || smoke_fail "window $WINDOW_ID is gone from the window tree"
+  expect_equal "places of the frame $frame from its mapping on" "$(frame_places "$frame" | paste -sd ' ')" \
+    "$(( x - frame_left )),$(( y - frame_top ))"
+fi
 
 # A sizeable frame whose title bar has the system menu and the close button only.
 hints=$(probe motif-hints "$WINDOW_ID")

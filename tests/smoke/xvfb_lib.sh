@@ -23,6 +23,10 @@
 #                                where at most a blinking text cursor differs
 #   start_accessibility_bus RUNTIME_DIR  the accessibility bus on the session bus,
 #                                a screen reader switched on; sets LAUNCHER_PID
+#   watch_root                   from now on, records where each top-level is
+#                                placed; frame_places FRAME then prints the
+#                                places (x,y) FRAME took once it was mapped
+#   frame_window ID              the top-level a window manager framed ID in
 #
 # Every function reports what went wrong on stderr and ends the script when it
 # cannot go on.
@@ -39,6 +43,8 @@ WM_PID=""
 PROGRAM_LOG=""
 WINDOW_ID=""
 LAUNCHER_PID=""
+ROOT_WATCH_PID=""
+ROOT_EVENTS=""
 
 smoke_fail() {
   echo "FAIL: $*" >&2
@@ -76,6 +82,8 @@ smoke_cleanup() {
   local status=$?
   _stop_child "$PROGRAM_PID"
   PROGRAM_PID=""
+  _stop_child "$ROOT_WATCH_PID"
+  ROOT_WATCH_PID=""
   _stop_child "$WM_PID"
   WM_PID=""
   _stop_child "$XVFB_PID"
@@ -141,6 +149,41 @@ start_window_manager() {
     sleep 0.5
   done
   smoke_fail "openbox did not start on $DISPLAY; the server answers: $(probe screen-size 2>&1)"
+}
+
+watch_root() {
+  ROOT_EVENTS=$SMOKE_TMP/root-events
+  probe watch-root 3600 >"$ROOT_EVENTS" 2>&1 &
+  ROOT_WATCH_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ "$(head -n 1 "$ROOT_EVENTS")" != ready ] || return 0
+    _running "$ROOT_WATCH_PID" || break
+    sleep 0.1
+  done
+  smoke_fail "xwindow_probe could not watch the root window: $(cat "$ROOT_EVENTS")"
+}
+
+# Where FRAME stood when it was mapped, then each place it was moved to.
+frame_places() {
+  awk -v id="$1" '$2 != id { next }
+                  $1 == "map" { mapped = 1; print place; next }
+                  { place = $3 "," $4; if (mapped) print place }' "$ROOT_EVENTS" | uniq
+}
+
+frame_window() {
+  local window=$1 tree parent root
+  while :; do
+    tree=$(xwininfo -children -id "$window") || return 1
+    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    [ -n "$parent" ] || return 1
+    if [ "$parent" = "$root" ]; then
+      echo "$window"
+      return 0
+    fi
+    window=$parent
+  done
 }
 
 # left right top bottom of the frame the window manager put round a window.
