@@ -22,7 +22,7 @@ colours='HKCU\Control Panel\Colors'
 # Where Wine keeps the colours changed for this session only (SetSysColors):
 # while it has them they stand before the saved ones.
 session_colours='HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors'
-names=(ButtonFace Window WindowText ButtonText ButtonHilight ButtonShadow ButtonDkShadow)
+names=(ButtonFace Window WindowText ButtonText ButtonHilight ButtonShadow ButtonDkShadow ButtonLight)
 
 saved_value() {
   wine reg query "$colours" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
@@ -83,9 +83,10 @@ check_areas() {
     fi
   done
 }
-# A sunken border (Memo1 at 0,192 617 x 385; Edit1 at 192,385 217 x 27):
-# above and left the shadow, and inside it the dark shadow; below and right
-# the highlight. A panel's raised bevel (Panel1 at 0,193 617 x 385) is one
+# A sunken border (Memo1 at 0,192 617 x 385; Edit1 at 192,385 217 x 27), as
+# Windows' DrawEdge(EDGE_SUNKEN) draws it: above and left the shadow, and
+# inside it the dark shadow; below and right the highlight, and inside it the
+# 3D light. A panel's raised bevel (Panel1 at 0,193 617 x 385) is one
 # line: the highlight above and left, the shadow below and right.
 intro_areas=(
   "the face left of the logo|140|180|4|4|ButtonFace||"
@@ -96,6 +97,8 @@ intro_areas=(
   "Memo1's border, inner left line|1|300|1|200|ButtonDkShadow||"
   "Memo1's border, outer lower line|600|1|8|576|ButtonHilight||"
   "Memo1's border, outer right line|1|300|616|200|ButtonHilight||"
+  "Memo1's border, inner lower line|600|1|8|575|ButtonLight||"
+  "Memo1's border, inner right line|1|300|615|200|ButtonLight||"
   "the caption of Button5|185|17|220|532|ButtonFace|ButtonText|20"
 )
 check4_areas=(
@@ -109,6 +112,11 @@ check4_areas=(
   "Edit1's border, outer upper line|200|1|200|385|ButtonShadow||"
   "Edit1's border, inner upper line|200|1|200|386|ButtonDkShadow||"
   "Edit1's border, outer lower line|200|1|200|411|ButtonHilight||"
+  "Edit1's border, inner lower line|200|1|200|410|ButtonLight||"
+  "Edit1's border, outer left line|1|15|192|391|ButtonShadow||"
+  "Edit1's border, inner left line|1|15|193|391|ButtonDkShadow||"
+  "Edit1's border, outer right line|1|15|408|391|ButtonHilight||"
+  "Edit1's border, inner right line|1|15|407|391|ButtonLight||"
 )
 
 # The participant's saved colours, in force for every program started now.
@@ -118,8 +126,9 @@ set_saved() {
 }
 # name | then each colour of names, in that order
 schemes=(
-  "a scheme of its own|90,140,200|250,240,180|150,20,60|20,110,40|240,200,220|100,90,60|30,40,10"
-  "high contrast, white on black|0,0,0|0,0,0|255,255,255|255,255,0|255,255,255|128,128,128|0,255,255"
+  "a scheme of its own|90,140,200|250,240,180|150,20,60|20,110,40|240,200,220|100,90,60|30,40,10|200,60,160"
+  "high contrast, white on black|0,0,0|0,0,0|255,255,255|255,255,0|255,255,255|128,128,128|0,255,255|192,192,192"
+  "Windows 10 and 11's own|240,240,240|255,255,255|0,0,0|0,0,0|255,255,255|160,160,160|105,105,105|227,227,227"
 )
 for scheme in "${schemes[@]}"; do
   IFS='|' read -r scheme_name values <<<"$scheme"
