@@ -24,7 +24,8 @@ class SunkenEdgeStyle : public QProxyStyle {
                      const QWidget* widget) const override {
     if (element == PE_Frame || element == PE_FrameLineEdit) {
       const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-      if (frame && frame->lineWidth == 2 && (frame->state & State_Sunken) && !(frame->state & State_Raised)) {
+      // Qt's Windows style draws every sunken frame two lines wide.
+      if (frame && (frame->state & State_Sunken) && !(frame->state & State_Raised)) {
         // Outer upper-left Dark, outer lower-right Light, inner upper-left
         // Shadow, inner lower-right Midlight: COLOR_3DSHADOW, COLOR_3DHILIGHT,
         // COLOR_3DDKSHADOW and COLOR_3DLIGHT in the system palette.
