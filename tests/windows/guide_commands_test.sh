@@ -28,8 +28,8 @@ commands=$(awk '/^### Installeren op Windows-pc/ { on = 1; next } /^### / { on =
 roles=(
   "install with setup.exe|Vaardigheidstest-$version-setup.exe |setup"
   "quiet removal of setup.exe's installation|cmd.exe |gone"
-  "install the MSI package|msiexec /i |msi"
-  "repair the MSI package's installation|msiexec /fa |repaired"
+  "install the MSI package|msiexec /i Vaardigheidstest-$version-win64.msi /qn|msi"
+  "repair the MSI package's installation|msiexec /i Vaardigheidstest-$version-win64.msi REINSTALL=|repaired"
   "remove the MSI package|msiexec /x |gone"
 )
 command_for() {
