@@ -81,6 +81,19 @@ entries() {
 files_of() {
   (cd "$1" 2>/dev/null && find . -type f ! -name Uninstall.exe -exec md5sum {} + | LC_ALL=C sort -k2) || true
 }
+# The installers and uninstallers of this prefix still running: a command
+# that returned before its work was done leaves one behind. (A quick removal
+# may be done before the check looks; a process still there is certain.)
+still_running() {
+  local dir pid
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null |
+      grep -i -o -E '[^\\/ ]*(setup|verwijderen|uninstall)[^\\/ ]*\.exe|msiexec(\.exe)? +/[a-z]+' || true
+  done | LC_ALL=C sort
+}
+
 # The state a command leaves: setup, msi, repaired or gone.
 expect_state() {
   local what=$1 state=$2 listed
@@ -109,7 +122,14 @@ for way in in_script at_prompt; do
     status=0
     "$way" "$line" || status=$?
     expect_equal "${way//_/ }: $what: status" "$status" 0
+    expect_equal "${way//_/ }: $what: still running when it returned" "$(still_running)" ""
     expect_state "${way//_/ }: $what" "$state"
+    # The guide's removal line is the one Apps & features has.
+    if [ "$state" = setup ]; then
+      expect_equal "${way//_/ }: the guide's removal line in Apps & features" \
+        "$(wine reg query "$uninstall_keys\\Vaardigheidstest" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+           sed -n 's/^ *QuietUninstallString *REG_SZ *//p')" "$(command_for "cmd.exe ")"
+    fi
   done
 done
 wine_result
