@@ -6,8 +6,10 @@
 #                      program shows its window;
 #   msiexec /x … /qn   takes all of it away again: no file, folder, shortcut
 #                      or registry entry of it is left;
+#   the same version   packed again goes over it with the guide's repair line;
 #   a later version    replaces the earlier one (one entry, only the later
-#                      version's files); an earlier one is refused;
+#                      version's files); an earlier one is refused, with its
+#                      Dutch message;
 #   the entry's UninstallString (with /qn) removes the later one completely;
 #   the installer  (setup.exe) and the package each refuse to go over the
 #                  other, with a message, silently with an error status, and
@@ -236,6 +238,19 @@ expect_equal "installed program's client size" "${client_width}x${client_height}
 grab_client "$title" "$WINE_TMP/installed.png"
 echo "ok: the installed program shows its window"
 close_and_expect_status "$title" 0
+
+# The same version packed again (a package of its own, the same product) put
+# in place over it with the guide's repair line: a missing file comes back.
+rebuilt=$WINE_TMP/rebuilt/Vaardigheidstest-$version-win64.msi
+mkdir -p "$WINE_TMP/rebuilt"
+"$build_msi" "$folder" "$version" "$rebuilt" >"$WINE_TMP/wixl.log" 2>&1 ||
+  wine_fail "the rebuilt package was not built: $(cat "$WINE_TMP/wixl.log")"
+expect_equal "the rebuilt package: a package of its own" \
+  "$([ "$(msiinfo suminfo "$rebuilt" | grep '^Revision number')" != "$(msiinfo suminfo "$msi" | grep '^Revision number')" ] && echo yes)" yes
+rm -f "$installed/LICENSE.txt"
+msiexec /i "$(winepath -w "$rebuilt")" REINSTALL=ALL REINSTALLMODE=vamus /qn ||
+  wine_fail "the rebuilt $version over the installed one failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_installed "the rebuilt $version over the installed one" "$folder" "$version"
 
 msiexec /x "$(winepath -w "$msi")" /qn || wine_fail "msiexec /x $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
 expect_gone "uninstalled"
