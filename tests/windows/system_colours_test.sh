@@ -2,8 +2,9 @@
 # The system's colours under Wine. Each scheme is set as a participant's saved
 # colours (HKCU\Control Panel\Colors) before the real program starts: the
 # window's face, a text area, a text field, a label's and a button's caption
-# and the shades of the bevels must show them, pixel for pixel. The prefix
-# gets its colours back at the end.
+# and the shades of the bevels must show them, pixel for pixel, each sunken
+# border line in the colour Windows' own DrawEdge gives it in that scheme. The
+# prefix gets its colours back at the end.
 # (Following a change while the program runs is the toolkit suite's
 # SystemColours test: Wine hands a change made by another process to the
 # program's windows, but not to its GetSysColor.)
@@ -144,6 +145,15 @@ for scheme in "${schemes[@]}"; do
     # The probe reads the colours it names; the bevels show the others.
     reported=$(sed -n "s/^$name=//p" <<<"$now")
     [ -z "$reported" ] || expect_equal "$scheme_name: $name once saved" "$reported" "${colour_of[$name]}"
+  done
+
+  # The colours the border rows name are the ones Windows' own DrawEdge draws
+  # a sunken border in, in this scheme.
+  edge=$(winprobe sunken-edge)
+  for row in OuterUpper=ButtonShadow InnerUpper=ButtonDkShadow OuterLeft=ButtonShadow InnerLeft=ButtonDkShadow \
+             OuterLower=ButtonHilight InnerLower=ButtonLight OuterRight=ButtonHilight InnerRight=ButtonLight; do
+    expect_equal "$scheme_name: DrawEdge's sunken border, ${row%%=*} line (${row#*=})" \
+      "$(sed -n "s/^${row%%=*}=//p" <<<"$edge")" "${colour_of[${row#*=}]}"
   done
 
   start_windows_program "$program"
