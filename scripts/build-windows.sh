@@ -199,37 +199,8 @@ rm -f "$zip_file"
 (cd "$build" && zip -q -X -r "$zip_file" Vaardigheidstest)
 echo "ok: $zip_file"
 
-# The installer puts exactly these files in place and its uninstaller takes
-# exactly these away again.
-{
-  (cd "$folder" && find . -type d ! -name . | sort) | while read -r dir; do
-    echo "CreateDirectory \"\$INSTDIR\\${dir#./}\""
-  done
-  (cd "$folder" && find . -type f | sort) | while read -r file; do
-    file=${file#./}
-    echo "SetOutPath \"\$INSTDIR\\$(dirname "$file" | sed 's|^\.$||; s|/|\\|g')\""
-    echo "File \"/oname=\$INSTDIR\\${file//\//\\}\" \"$folder/$file\""
-  done
-} >"$build/installer-files.nsh"
-{
-  (cd "$folder" && find . -type f | sort) | while read -r file; do
-    file=${file#./}
-    echo "Delete \"\$INSTDIR\\${file//\//\\}\""
-  done
-  (cd "$folder" && find . -type d ! -name . | sort -r) | while read -r dir; do
-    echo "RMDir \"\$INSTDIR\\${dir#./}\""
-  done
-} >"$build/uninstaller-files.nsh"
-
 setup_file=$build/Vaardigheidstest-$version-setup.exe
-# The MSI package's upgrade code: the installer refuses to go over the package.
-msi_upgrade_code=$(sed -n 's/.*<?define UpgradeCode = "\([0-9A-F-]*\)"?>.*/\1/p' packaging/windows/vaardigheidstest.wxs)
-[ -n "$msi_upgrade_code" ] || { echo "no UpgradeCode in packaging/windows/vaardigheidstest.wxs" >&2; exit 1; }
-makensis -V2 -INPUTCHARSET UTF8 \
-  -DVERSION="$version" -DFILES="$build/installer-files.nsh" -DMSI_UPGRADE_CODE="$msi_upgrade_code" \
-  -DUNINSTALL_FILES="$build/uninstaller-files.nsh" -DICON="$root/resources/icon/vaardigheidstest.ico" \
-  -DOUT_FILE="$setup_file" \
-  packaging/windows/installer.nsi
+packaging/windows/build-setup.sh "$folder" "$version" "$setup_file"
 echo "ok: $setup_file"
 
 # The same folder as an MSI package, for the tools school IT deploys with.

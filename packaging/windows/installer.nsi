@@ -1,78 +1,43 @@
 ; The Windows installer: Vaardigheidstest for every user of the machine under
-; Program Files, a Start-menu shortcut, an entry in Apps & features, and an
-; uninstaller that takes away everything the installer put there.
+; Program Files, a Start-menu shortcut, an entry in Apps & features, and the
+; uninstaller (uninstaller.nsi) that takes away everything it put there.
 ;
-; scripts/build-windows.sh passes VERSION, ICON, OUT_FILE, the two lists of
-; files it writes from the program's folder (FILES, UNINSTALL_FILES) and the
-; MSI package's upgrade code (MSI_UPGRADE_CODE).
+; build-setup.sh passes VERSION, ICON, OUT_FILE, the list of files it writes
+; from the program's folder (FILES), the uninstaller made for them
+; (UNINSTALLER) and the MSI package's upgrade code (MSI_UPGRADE_CODE).
 ;
 ; Silently, what cannot go ahead ends with status 2 and changes nothing: a
-; running copy of the program, or the MSI package installed.
-;
-; A 64-bit installer for a 64-bit program: it runs where the program does,
-; Wine without its 32-bit half included.
-Target amd64-unicode
-SetCompressor /SOLID lzma
-!include MUI2.nsh
-!include x64.nsh
-!include FileFunc.nsh
-
-!define PRODUCT "Vaardigheidstest"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; running copy of the program, the MSI package installed, or a later version
+; installed. An earlier version, or this one again, is removed with its own
+; uninstaller first, so nothing it had and this one has not stays behind.
+!include common.nsh
+!include WordFunc.nsh
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUT_FILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
-RequestExecutionLevel admin
-Icon "${ICON}"
-UninstallIcon "${ICON}"
-BrandingText "${PRODUCT} ${VERSION}"
-VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1043 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=1043 "FileDescription" "${PRODUCT} installatieprogramma"
-VIAddVersionKey /LANG=1043 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1043 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1043 "CompanyName" "Vaardigheidstest-team"
-VIAddVersionKey /LANG=1043 "LegalCopyright" "Copyright (c) 2026 the Vaardigheidstest authors"
+!insertmacro VERSION_BLOCK "Installatieprogramma van ${PRODUCT}"
 
-!define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Dutch"
 
-!define REFUSED 2
+!insertmacro WAIT_UNTIL_CLOSED "de installatie"
 
 ; The quiet uninstall: removes it without questions and returns when all of
-; it is gone. It runs a copy of the uninstaller from %TEMP%: no program can
-; take away its own file, nor the folder that file is in.
+; it is gone, with the uninstaller's status. It runs a copy of the
+; uninstaller from %TEMP% with the folder named (uninstaller.nsi). The whole
+; line is one quoted argument of cmd's /s /c, so a cmd that runs it (a
+; prompt, a script, Apps & features) passes its ">nul" and "&&" on whole.
 !define UNINSTALL_COPY "%TEMP%\${PRODUCT}-verwijderen.exe"
-!define QUIET_UNINSTALL 'cmd.exe /d /c copy /y "$INSTDIR\Uninstall.exe" "${UNINSTALL_COPY}" >nul && "${UNINSTALL_COPY}" /S _?=$INSTDIR'
+!define QUIET_UNINSTALL 'cmd.exe /d /s /c "copy /y "$INSTDIR\Uninstall.exe" "${UNINSTALL_COPY}" >nul && "${UNINSTALL_COPY}" /S _?=$INSTDIR"'
 
-; Waits until the program in $INSTDIR is closed, asking for it; silently, or
-; when the user cancels, ends with status REFUSED. A running program file
-; cannot be opened for writing: that is how a running copy is noticed.
-!macro WAIT_UNTIL_CLOSED un stopping
-Function ${un}WaitUntilClosed
-  check:
-    IfFileExists "$INSTDIR\${PRODUCT}.exe" 0 closed
-    ClearErrors
-    FileOpen $0 "$INSTDIR\${PRODUCT}.exe" a
-    IfErrors 0 opened
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "${PRODUCT} is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om ${stopping} te stoppen." \
-      /SD IDCANCEL IDRETRY check
-    SetErrorLevel ${REFUSED}
-    Quit
-  opened:
-    FileClose $0
-  closed:
+; What Apps & features knows of an installation with this installer:
+; its folder in $R0 and its version in $R1, both empty when there is none.
+Function FindInstalled
+  ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
 FunctionEnd
-!macroend
-!insertmacro WAIT_UNTIL_CLOSED "" "de installatie"
-!insertmacro WAIT_UNTIL_CLOSED "un." "het verwijderen"
 
 Function .onInit
   ${IfNot} ${RunningX64}
@@ -91,24 +56,50 @@ Function .onInit
     SetErrorLevel ${REFUSED}
     Quit
   ${EndIf}
+  Call FindInstalled
+  ${If} $R1 != ""
+    ${VersionCompare} "$R1" "${VERSION}" $0
+    ${If} $0 = 1
+      MessageBox MB_ICONSTOP \
+        "Er staat al een nieuwere versie van ${PRODUCT} op deze computer ($R1). Wilt u deze oudere versie installeren, verwijder dan eerst de nieuwere." \
+        /SD IDOK
+      SetErrorLevel ${REFUSED}
+      Quit
+    ${EndIf}
+    ; The installed one's folder, for the check below and the upgrade.
+    StrCpy $INSTDIR $R0
+  ${EndIf}
   Call WaitUntilClosed
 FunctionEnd
 
-Function un.onInit
-  SetRegView 64
-  SetShellVarContext all
-  ${If} $EXEDIR != $INSTDIR
-    Delete /REBOOTOK "$EXEPATH"
+; The installed version (an earlier one, or this one again) taken away by
+; its own uninstaller, run from a copy with the folder named, which returns
+; when it is done: what it had and this version has not goes with it.
+Function RemoveInstalled
+  Call FindInstalled
+  ${If} $R0 == ""
+  ${OrIfNot} ${FileExists} "$R0\Uninstall.exe"
+    Return
   ${EndIf}
-  Call un.WaitUntilClosed
+  InitPluginsDir
+  CopyFiles /SILENT "$R0\Uninstall.exe" "$PLUGINSDIR\uninstall-installed.exe"
+  ClearErrors
+  ExecWait '"$PLUGINSDIR\uninstall-installed.exe" /S _?=$R0' $0
+  ${If} ${Errors}
+  ${OrIf} $0 <> 0
+    MessageBox MB_ICONSTOP "De geïnstalleerde versie van ${PRODUCT} kon niet worden verwijderd. Verwijder die eerst en installeer daarna opnieuw." /SD IDOK
+    SetErrorLevel ${REFUSED}
+    Quit
+  ${EndIf}
 FunctionEnd
 
 Section "Install"
   ; Again: the folder may be another one now.
   Call WaitUntilClosed
+  Call RemoveInstalled
   SetOutPath "$INSTDIR"
   !include "${FILES}"
-  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  File "/oname=$INSTDIR\Uninstall.exe" "${UNINSTALLER}"
   ; The shortcut starts in the output folder at the moment it is made: the
   ; program's own, not the last folder of the file list.
   SetOutPath "$INSTDIR"
@@ -116,9 +107,11 @@ Section "Install"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Vaardigheidstest-team"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PRODUCT}.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "HelpLink" "${HELP_LINK}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${ABOUT_LINK}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '${QUIET_UNINSTALL}'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
@@ -128,18 +121,4 @@ Section "Install"
   IntOp $0 $0 + 1023
   IntOp $0 $0 / 1024
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
-SectionEnd
-
-; Started as "Uninstall.exe", the uninstaller runs from a copy NSIS makes in
-; %TEMP% and returns at once. Started from a copy of its own with
-; "_?=FOLDER" (QUIET_UNINSTALL), it returns when it is done. Either way the
-; whole folder goes, Uninstall.exe included; the copy goes at the next
-; restart (un.onInit).
-Section "Uninstall"
-  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  !include "${UNINSTALL_FILES}"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
-  SetOutPath "$TEMP"
-  Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
-  RMDir /REBOOTOK "$INSTDIR"
 SectionEnd

@@ -5,10 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "DesktopSession.h"
 #include "PixelDensity.h"
+#include "ProgramStyle.h"
 #include "SessionBus.h"
 #include "StartupPhase.h"
 #include "SystemColours.h"
@@ -59,7 +59,7 @@ void PrepareForQt() {
 }
 
 void ApplyProgramLook(QApplication& app) {
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+  if (QStyle* style = CreateProgramStyle()) {
     QApplication::setStyle(style);
     UseProgramColours(style->standardPalette());
   }

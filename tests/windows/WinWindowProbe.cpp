@@ -11,6 +11,7 @@
 //   win_window_probe close TITLE         the close button
 //   win_window_probe close-taskbar TITLE Close on the taskbar button's menu
 //   win_window_probe colors              the system's colours, as GetSysColor gives them
+//   win_window_probe sunken-edge         the colour of each line of DrawEdge(EDGE_SUNKEN)
 //   win_window_probe set-colors NAME=R,G,B ...  changes them as Display settings does (SetSysColors)
 //   win_window_probe font FAMILY         whether the system's GDI has that family, in a process of its own
 //
@@ -121,13 +122,45 @@ int CALLBACK CountFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM para
 
 int Usage() {
   std::fprintf(stderr, "usage: win_window_probe wait|geometry|state|taskbar|minimize|restore|close|close-taskbar TITLE [SECONDS]\n"
-               "       win_window_probe colors | set-colors NAME=R,G,B... | font FAMILY\n");
+               "       win_window_probe colors | sunken-edge | set-colors NAME=R,G,B... | font FAMILY\n");
   return 2;
+}
+
+// Windows' own sunken border, drawn into a bitmap of its own: the colour of
+// each of its lines, read in the middle of the line.
+int PrintSunkenEdge() {
+  constexpr int kSize = 16;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kSize, kSize);
+  HGDIOBJ before = SelectObject(dc, bitmap);
+  RECT rect{0, 0, kSize, kSize};
+  const bool drawn = DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
+  struct Line {
+    const char* name;
+    int x, y;
+  };
+  constexpr int kMiddle = kSize / 2;
+  constexpr Line kLines[] = {
+      {"OuterUpper", kMiddle, 0},         {"InnerUpper", kMiddle, 1},         {"OuterLeft", 0, kMiddle},
+      {"InnerLeft", 1, kMiddle},          {"OuterLower", kMiddle, kSize - 1}, {"InnerLower", kMiddle, kSize - 2},
+      {"OuterRight", kSize - 1, kMiddle}, {"InnerRight", kSize - 2, kMiddle},
+  };
+  for (const Line& line : kLines) {
+    const COLORREF value = GetPixel(dc, line.x, line.y);
+    std::printf("%s=%d,%d,%d\n", line.name, GetRValue(value), GetGValue(value), GetBValue(value));
+  }
+  SelectObject(dc, before);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return drawn ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "sunken-edge") return PrintSunkenEdge();
   if (argc == 2 && std::string(argv[1]) == "colors") {
     for (const NamedColour& colour : kColours) {
       const COLORREF value = GetSysColor(colour.index);

@@ -3,10 +3,11 @@
 # Program Files, a Start-menu shortcut for every user that starts the program
 # in that folder, and an entry in Apps & features with the installed size;
 # the installed program starts and shows its window; while it runs, the
-# uninstaller and the installer refuse, silently with status 2, and
-# interactively ask to close it, changing nothing; the entry's quiet
-# uninstall command takes every file, the folder, the shortcut and the entry
-# away before it returns.
+# uninstaller (plain "Uninstall.exe /S" too) and the installer refuse,
+# silently with status 2, and interactively ask to close it, changing
+# nothing; the entry's quiet uninstall command takes every file, the folder,
+# the shortcut and the entry away before it returns. Both programs say in
+# their file details what they are, in Dutch, and are DPI-aware.
 #
 # usage: installer_test.sh SETUP.exe PROGRAM_FOLDER
 set -euo pipefail
@@ -47,7 +48,25 @@ expect_equal "Apps & features name" "$display_name" Vaardigheidstest
 expect_equal "Apps & features version" "$(sed -n 's/^ *DisplayVersion *REG_SZ *//p' "$WINE_TMP/entry.txt")" \
   "$(basename "$setup" | sed 's/^Vaardigheidstest-\(.*\)-setup\.exe$/\1/')"
 expect_equal "Apps & features quiet uninstall" "$uninstall" \
-  'cmd.exe /d /c copy /y "C:\Program Files\Vaardigheidstest\Uninstall.exe" "%TEMP%\Vaardigheidstest-verwijderen.exe" >nul && "%TEMP%\Vaardigheidstest-verwijderen.exe" /S _?=C:\Program Files\Vaardigheidstest'
+  'cmd.exe /d /s /c "copy /y "C:\Program Files\Vaardigheidstest\Uninstall.exe" "%TEMP%\Vaardigheidstest-verwijderen.exe" >nul && "%TEMP%\Vaardigheidstest-verwijderen.exe" /S _?=C:\Program Files\Vaardigheidstest"'
+expect_equal "Apps & features help link" "$(sed -n 's/^ *HelpLink *REG_SZ *//p' "$WINE_TMP/entry.txt")" \
+  https://vaardigheidstest.nl/handleiding
+expect_equal "Apps & features information link" "$(sed -n 's/^ *URLInfoAbout *REG_SZ *//p' "$WINE_TMP/entry.txt")" \
+  https://vaardigheidstest.nl/
+
+# The details Explorer and the administrator prompt show, as binutils reads
+# them from the file; the manifest that makes it sharp at every scale.
+details_of() {
+  local file=$1 what=$2 description=$3
+  x86_64-w64-mingw32-windres --input "$file" --output-format rc >"$WINE_TMP/details.rc" 2>/dev/null || true
+  expect_equal "$what: description" "$(sed -n 's/^ *VALUE "FileDescription", "\(.*\)"$/\1/p' "$WINE_TMP/details.rc")" "$description"
+  expect_equal "$what: copyright" "$(sed -n 's/^ *VALUE "LegalCopyright", "\(.*\)"$/\1/p' "$WINE_TMP/details.rc")" \
+    "Copyright (c) 2026 de auteurs van Vaardigheidstest"
+  expect_equal "$what: language of its details" "$(sed -n 's/^ *VALUE "Translation", \(.*\)$/\1/p' "$WINE_TMP/details.rc")" "0x413, 1200"
+  expect_equal "$what: DPI-aware" "$(LC_ALL=C grep -a -o '<dpiAware[^>]*>[^<]*</dpiAware>' "$file" | sed 's/<[^>]*>//g')" true
+}
+details_of "$setup" setup.exe "Installatieprogramma van Vaardigheidstest"
+details_of "$installed/Uninstall.exe" Uninstall.exe "Verwijderprogramma van Vaardigheidstest"
 # Apps & features shows the size in KB.
 installed_bytes=$(find "$installed" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
 estimated=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' "$WINE_TMP/entry.txt")
@@ -78,15 +97,17 @@ status=0
 run_command "$uninstall" || status=$?
 expect_equal "quiet uninstall while the program runs: status" "$status" 2
 status=0
+run_command '"C:\Program Files\Vaardigheidstest\Uninstall.exe" /S' || status=$?
+expect_equal "plain Uninstall.exe /S while the program runs: status" "$status" 2
+status=0
 wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || status=$?
 expect_equal "setup.exe /S while the program runs: status" "$status" 2
-# Started by hand, the uninstaller runs from a copy and returns at once: its
-# status is not the copy's.
 answer_message_box "uninstaller while the program runs" "$title" \
-  "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om het verwijderen te stoppen." \
+  "Vaardigheidstest is nog geopend. Sluit het programma en probeer het daarna opnieuw, of stop het verwijderen." \
   cancel "$installed/Uninstall.exe"
+expect_equal "uninstaller while the program runs, stopped: status" "$BOX_STATUS" 2
 answer_message_box "setup.exe while the program runs" "$title" \
-  "Vaardigheidstest is nog geopend. Sluit het programma en kies Opnieuw, of kies Annuleren om de installatie te stoppen." \
+  "Vaardigheidstest is nog geopend. Sluit het programma en probeer het daarna opnieuw, of stop de installatie." \
   cancel "$setup"
 expect_equal "setup.exe while the program runs, Cancel: status" "$BOX_STATUS" 2
 expect_equal "files, shortcut and entry after the refusals" "$(installed_state)" "$before"

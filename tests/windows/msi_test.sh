@@ -6,14 +6,20 @@
 #                      program shows its window;
 #   msiexec /x … /qn   takes all of it away again: no file, folder, shortcut
 #                      or registry entry of it is left;
+#   the same version   packed again goes over it with the guide's repair line;
 #   a later version    replaces the earlier one (one entry, only the later
-#                      version's files); an earlier one is refused;
+#                      version's files); an earlier one is refused, with its
+#                      Dutch message;
 #   the entry's UninstallString (with /qn) removes the later one completely;
 #   the installer  (setup.exe) and the package each refuse to go over the
 #                  other, with a message, silently with an error status, and
 #                  leave the other as it was;
 #   its tables     Dutch (1043); the program and the DLLs with their versions,
-#                  as binutils reads them from the files, and no hash.
+#                  as binutils reads them from the files, and no hash;
+#   a course room  never disturbed: no Restart Manager to close a running
+#                  program, no restart of the PC, also when the command line
+#                  asks for them (as Windows Installer's log shows the
+#                  properties in force); help links in Apps & features.
 #
 # usage: msi_test.sh PACKAGE.msi PROGRAM_FOLDER SETUP.exe
 set -euo pipefail
@@ -177,14 +183,49 @@ expect_equal "MsiFileHash: the files it hashes" \
   "$(msi_table MsiFileHash | cut -f1 | LC_ALL=C sort | join -t$'\t' - <(msi_table File | cut -f1,3 | LC_ALL=C sort) | cut -f2 | LC_ALL=C sort)" \
   "$(awk -F'\t' '$2 == "" { print $1 }' <<<"$expected_versions")"
 
+# Restart Manager off and no restart, in the package and again before
+# InstallValidate (where Windows Installer looks at the files in use), so no
+# command line undoes them; where to read more.
+for row in "MSIRESTARTMANAGERCONTROL|Disable" "REBOOT|ReallySuppress" \
+           "ARPHELPLINK|https://vaardigheidstest.nl/handleiding" "ARPURLINFOABOUT|https://vaardigheidstest.nl/"; do
+  IFS='|' read -r property value <<<"$row"
+  expect_equal "Property table: $property" "$(msi_table Property | awk -F'\t' -v p="$property" '$1 == p { print $2 }')" "$value"
+done
+expect_equal "custom actions that set them again" \
+  "$(msi_table CustomAction | awk -F'\t' '$2 == 51 && ($3 == "MSIRESTARTMANAGERCONTROL" || $3 == "REBOOT") { print $3 "=" $4 }' | LC_ALL=C sort)" \
+  "$(printf 'MSIRESTARTMANAGERCONTROL=Disable\nREBOOT=ReallySuppress')"
+# Each of them in the execute sequence, before InstallValidate.
+validate_at=$(msi_table InstallExecuteSequence | awk -F'\t' '$1 == "InstallValidate" { print $3 }')
+for action in $(msi_table CustomAction | awk -F'\t' '$2 == 51 && ($3 == "MSIRESTARTMANAGERCONTROL" || $3 == "REBOOT") { print $1 }'); do
+  at=$(msi_table InstallExecuteSequence | awk -F'\t' -v a="$action" '$1 == a { print $3 }')
+  expect_equal "$action: before InstallValidate ($validate_at)" "$([ -n "$at" ] && [ "$at" -lt "$validate_at" ] && echo before || echo "at \"$at\"")" before
+done
+
 # --- Install, start, uninstall -------------------------------------------------
 
 [ ! -e "$installed" ] || wine_fail "$installed is there before the package was installed"
 drive_before=$(drive_snapshot)
 registry_before=$(registry_traces)
 
-msiexec /i "$(winepath -w "$msi")" /qn || wine_fail "msiexec /i $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
+# Asked on the command line to restart and to use Restart Manager: the log's
+# closing list of properties shows what the installation ran with.
+msiexec /i "$(winepath -w "$msi")" REBOOT=Force MSIRESTARTMANAGERCONTROL=0 /qn /l*v "$(winepath -w "$WINE_TMP")\\install.log" ||
+  wine_fail "msiexec /i $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
 expect_installed "installed" "$folder" "$version"
+ran_with() {
+  # Wine writes the log in ANSI; a log in UTF-16 starts with its byte order mark.
+  if [ "$(head -c 2 "$WINE_TMP/install.log" | od -An -tx1 | tr -d ' ')" = fffe ]; then
+    iconv -f UTF-16 -t UTF-8 "$WINE_TMP/install.log"
+  else
+    cat "$WINE_TMP/install.log"
+  fi | tr -d '\r' |
+    sed -n "s/^Property(S): $1 = //p" | tail -1
+}
+expect_equal "REBOOT=Force on the command line: installed with REBOOT" "$(ran_with REBOOT)" ReallySuppress
+expect_equal "MSIRESTARTMANAGERCONTROL=0 on the command line: installed with it" "$(ran_with MSIRESTARTMANAGERCONTROL)" Disable
+entry=$(entries | head -1)
+expect_equal "help link in Apps & features" "$(reg_value "$entry" HelpLink)" https://vaardigheidstest.nl/handleiding
+expect_equal "information link in Apps & features" "$(reg_value "$entry" URLInfoAbout)" https://vaardigheidstest.nl/
 [ -n "$(registry_traces)" ] || wine_fail "the registry shows no trace of the installed package: the check for leftovers would see nothing"
 
 # Started in its own folder on C:, as its shortcut starts it.
@@ -197,6 +238,19 @@ expect_equal "installed program's client size" "${client_width}x${client_height}
 grab_client "$title" "$WINE_TMP/installed.png"
 echo "ok: the installed program shows its window"
 close_and_expect_status "$title" 0
+
+# The same version packed again (a package of its own, the same product) put
+# in place over it with the guide's repair line: a missing file comes back.
+rebuilt=$WINE_TMP/rebuilt/Vaardigheidstest-$version-win64.msi
+mkdir -p "$WINE_TMP/rebuilt"
+"$build_msi" "$folder" "$version" "$rebuilt" >"$WINE_TMP/wixl.log" 2>&1 ||
+  wine_fail "the rebuilt package was not built: $(cat "$WINE_TMP/wixl.log")"
+expect_equal "the rebuilt package: a package of its own" \
+  "$([ "$(msiinfo suminfo "$rebuilt" | grep '^Revision number')" != "$(msiinfo suminfo "$msi" | grep '^Revision number')" ] && echo yes)" yes
+rm -f "$installed/LICENSE.txt"
+msiexec /i "$(winepath -w "$rebuilt")" REINSTALL=ALL REINSTALLMODE=vamus /qn ||
+  wine_fail "the rebuilt $version over the installed one failed: $(cat "$WINE_TMP/msiexec.log")"
+expect_installed "the rebuilt $version over the installed one" "$folder" "$version"
 
 msiexec /x "$(winepath -w "$msi")" /qn || wine_fail "msiexec /x $(basename "$msi") /qn failed: $(cat "$WINE_TMP/msiexec.log")"
 expect_gone "uninstalled"
@@ -225,6 +279,10 @@ expect_installed "upgraded to $later_version" "$later" "$later_version"
 status=0
 msiexec /i "$(winepath -w "$msi")" /qn || status=$?
 expect_equal "installing $version over $later_version" "$([ "$status" -ne 0 ] && echo refused || echo "went ahead")" refused
+answer_message_box "installing $version over $later_version" "" \
+  "Er staat al een nieuwere versie van Vaardigheidstest op deze computer. Wilt u deze oudere versie installeren, verwijder dan eerst de nieuwere." \
+  ok msiexec /i "$(winepath -w "$msi")"
+expect_equal "installing $version over $later_version, interactively: status" "$([ "$BOX_STATUS" -ne 0 ] && echo "an error" || echo 0)" "an error"
 expect_installed "after the refused downgrade" "$later" "$later_version"
 
 # What Apps & features runs to remove it, made silent as deployment tools do.

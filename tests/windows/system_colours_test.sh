@@ -2,8 +2,9 @@
 # The system's colours under Wine. Each scheme is set as a participant's saved
 # colours (HKCU\Control Panel\Colors) before the real program starts: the
 # window's face, a text area, a text field, a label's and a button's caption
-# and the shades of the bevels must show them, pixel for pixel. The prefix
-# gets its colours back at the end.
+# and the shades of the bevels must show them, pixel for pixel, each sunken
+# border line in the colour Windows' own DrawEdge gives it in that scheme. The
+# prefix gets its colours back at the end.
 # (Following a change while the program runs is the toolkit suite's
 # SystemColours test: Wine hands a change made by another process to the
 # program's windows, but not to its GetSysColor.)
@@ -22,7 +23,7 @@ colours='HKCU\Control Panel\Colors'
 # Where Wine keeps the colours changed for this session only (SetSysColors):
 # while it has them they stand before the saved ones.
 session_colours='HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors'
-names=(ButtonFace Window WindowText ButtonText ButtonHilight ButtonShadow ButtonDkShadow)
+names=(ButtonFace Window WindowText ButtonText ButtonHilight ButtonShadow ButtonDkShadow ButtonLight)
 
 saved_value() {
   wine reg query "$colours" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
@@ -83,9 +84,10 @@ check_areas() {
     fi
   done
 }
-# A sunken border (Memo1 at 0,192 617 x 385; Edit1 at 192,385 217 x 27):
-# above and left the shadow, and inside it the dark shadow; below and right
-# the highlight. A panel's raised bevel (Panel1 at 0,193 617 x 385) is one
+# A sunken border (Memo1 at 0,192 617 x 385; Edit1 at 192,385 217 x 27), as
+# Windows' DrawEdge(EDGE_SUNKEN) draws it: above and left the shadow, and
+# inside it the dark shadow; below and right the highlight, and inside it the
+# 3D light. A panel's raised bevel (Panel1 at 0,193 617 x 385) is one
 # line: the highlight above and left, the shadow below and right.
 intro_areas=(
   "the face left of the logo|140|180|4|4|ButtonFace||"
@@ -96,6 +98,8 @@ intro_areas=(
   "Memo1's border, inner left line|1|300|1|200|ButtonDkShadow||"
   "Memo1's border, outer lower line|600|1|8|576|ButtonHilight||"
   "Memo1's border, outer right line|1|300|616|200|ButtonHilight||"
+  "Memo1's border, inner lower line|600|1|8|575|ButtonLight||"
+  "Memo1's border, inner right line|1|300|615|200|ButtonLight||"
   "the caption of Button5|185|17|220|532|ButtonFace|ButtonText|20"
 )
 check4_areas=(
@@ -109,6 +113,11 @@ check4_areas=(
   "Edit1's border, outer upper line|200|1|200|385|ButtonShadow||"
   "Edit1's border, inner upper line|200|1|200|386|ButtonDkShadow||"
   "Edit1's border, outer lower line|200|1|200|411|ButtonHilight||"
+  "Edit1's border, inner lower line|200|1|200|410|ButtonLight||"
+  "Edit1's border, outer left line|1|15|192|391|ButtonShadow||"
+  "Edit1's border, inner left line|1|15|193|391|ButtonDkShadow||"
+  "Edit1's border, outer right line|1|15|408|391|ButtonHilight||"
+  "Edit1's border, inner right line|1|15|407|391|ButtonLight||"
 )
 
 # The participant's saved colours, in force for every program started now.
@@ -118,8 +127,9 @@ set_saved() {
 }
 # name | then each colour of names, in that order
 schemes=(
-  "a scheme of its own|90,140,200|250,240,180|150,20,60|20,110,40|240,200,220|100,90,60|30,40,10"
-  "high contrast, white on black|0,0,0|0,0,0|255,255,255|255,255,0|255,255,255|128,128,128|0,255,255"
+  "a scheme of its own|90,140,200|250,240,180|150,20,60|20,110,40|240,200,220|100,90,60|30,40,10|200,60,160"
+  "high contrast, white on black|0,0,0|0,0,0|255,255,255|255,255,0|255,255,255|128,128,128|0,255,255|192,192,192"
+  "Windows 10 and 11's own|240,240,240|255,255,255|0,0,0|0,0,0|255,255,255|160,160,160|105,105,105|227,227,227"
 )
 for scheme in "${schemes[@]}"; do
   IFS='|' read -r scheme_name values <<<"$scheme"
@@ -135,6 +145,15 @@ for scheme in "${schemes[@]}"; do
     # The probe reads the colours it names; the bevels show the others.
     reported=$(sed -n "s/^$name=//p" <<<"$now")
     [ -z "$reported" ] || expect_equal "$scheme_name: $name once saved" "$reported" "${colour_of[$name]}"
+  done
+
+  # The colours the border rows name are the ones Windows' own DrawEdge draws
+  # a sunken border in, in this scheme.
+  edge=$(winprobe sunken-edge)
+  for row in OuterUpper=ButtonShadow InnerUpper=ButtonDkShadow OuterLeft=ButtonShadow InnerLeft=ButtonDkShadow \
+             OuterLower=ButtonHilight InnerLower=ButtonLight OuterRight=ButtonHilight InnerRight=ButtonLight; do
+    expect_equal "$scheme_name: DrawEdge's sunken border, ${row%%=*} line (${row#*=})" \
+      "$(sed -n "s/^${row%%=*}=//p" <<<"$edge")" "${colour_of[${row#*=}]}"
   done
 
   start_windows_program "$program"

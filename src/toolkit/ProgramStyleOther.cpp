@@ -1,0 +1,9 @@
+#include <QStyleFactory>
+
+#include "ProgramStyle.h"
+
+namespace toolkit {
+
+QStyle* CreateProgramStyle() { return QStyleFactory::create(QStringLiteral("Windows")); }
+
+}  // namespace toolkit
