@@ -91,6 +91,7 @@ session_bus() {
   local mode=$1
   shift
   mkdir -p "$work/home-$mode"
+  # shellcheck disable=SC2016  # expanded by the inner shell
   HOME="$work/home-$mode" XDG_CONFIG_HOME="$work/home-$mode/.config" XDG_CACHE_HOME="$work/home-$mode/.cache" \
   on_display dbus-run-session -- bash -c '
     mode=$1 out=$2
