@@ -49,7 +49,7 @@ metainfo_licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p'
 expect_gzip_n() {
   local header
   header=$(od -A n -t x1 -N 10 "$1" | tr -d ' \n')
-  [[ $header =~ ^1f8b08(0[0-7])00000000 ]] && [ "${header:16:2}" = 02 ] ||
+  [[ $header =~ ^1f8b08(0[0-7])00000000 && ${header:16:2} == 02 ]] ||
     fail "$1 is not compressed with gzip -9n (header $header)"
 }
 

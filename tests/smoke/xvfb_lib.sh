@@ -36,6 +36,8 @@ SMOKE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$SMOKE_LIB_DIR/../support/checks.sh"
 # shellcheck source=../support/test_xvfb.sh
 source "$SMOKE_LIB_DIR/../support/test_xvfb.sh"
+# shellcheck source=../support/running.sh
+source "$SMOKE_LIB_DIR/../support/running.sh"
 SMOKE_PROBE=""
 SMOKE_TMP=""
 PROGRAM_PID=""
@@ -90,15 +92,6 @@ smoke_cleanup() {
   XVFB_PID=""
   [ -n "$SMOKE_TMP" ] && rm -rf "$SMOKE_TMP"
   exit "$status"
-}
-
-# True while the child runs; a child that has ended but not been waited for
-# (a zombie) counts as ended.
-_running() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
 }
 
 # Starts Xvfb on a free display of the tests' range (../support/test_xvfb.sh).

@@ -27,6 +27,9 @@
 # Xwayland and has no setting for its display number: it takes the lowest
 # free one, outside this range.
 
+# shellcheck source=running.sh
+source "$(dirname "${BASH_SOURCE[0]}")/running.sh"
+
 XVFB_PID=""
 XVFB_DISPLAY=""
 
@@ -41,15 +44,6 @@ display_range() {
   fi
   echo "VAARDIGHEIDSTEST_DISPLAYS=\"$range\" is no range of X display numbers FIRST-LAST (0 to 65535)" >&2
   return 1
-}
-
-# True while the server runs; one that has ended but not been waited for (a
-# zombie) counts as ended.
-_xvfb_running() {
-  local stat
-  stat=$(cat "/proc/$XVFB_PID/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
 }
 
 # shellcheck disable=SC2034  # XVFB_DISPLAY is the caller's
@@ -73,7 +67,7 @@ launch_xvfb() {
           XVFB_DISPLAY=":$number"
           return 0
         fi
-        _xvfb_running || break
+        _running "$XVFB_PID" || break
         sleep 0.05
       done
       # Taken by another server, or too slow to start: stopped, then the next.

@@ -13,33 +13,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "TopLevelWindows.h"
 #include "WideText.h"
 
 namespace {
 
-struct Search {
-  std::wstring title;
-  HWND found = nullptr;
-};
-
 // A message box is a shown dialog (class #32770) with the message in its
 // static control 0xFFFF.
-BOOL CALLBACK MatchBox(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<Search*>(parameter);
-  wchar_t kind[64] = {};
-  GetClassNameW(window, kind, 64);
-  if (std::wstring(kind) == L"#32770" && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF) &&
-      WindowText(window).rfind(search->title, 0) == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND FindBox(const std::wstring& title) {
-  Search search{title};
-  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return FindTopLevelWindow([&title](HWND window) {
+    wchar_t kind[64] = {};
+    GetClassNameW(window, kind, 64);
+    return std::wstring(kind) == L"#32770" && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF) &&
+           WindowText(window).rfind(title, 0) == 0;
+  });
 }
 
 int Usage() {

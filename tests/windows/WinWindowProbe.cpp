@@ -24,30 +24,17 @@
 #include <string>
 #include <vector>
 
+#include "TopLevelWindows.h"
 #include "WideText.h"
 
 namespace {
 
-struct Search {
-  std::wstring title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchTitle(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<Search*>(parameter);
-  if (WindowText(window) == search->title && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The program's window: the top-level with that title and a caption (the
 // taskbar entry's own window is captionless to the eye but has the label).
 HWND FindProgramWindow(const std::wstring& title) {
-  Search search{title};
-  EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return FindTopLevelWindow([&title](HWND window) {
+    return WindowText(window) == title && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+  });
 }
 
 // Where the taskbar puts a button: a shown top-level that is not a tool
@@ -59,17 +46,15 @@ bool HasTaskbarButton(HWND window) {
   return !(ex & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER);
 }
 
-struct Buttons {
-  DWORD process = 0;
-  std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectButtons(HWND window, LPARAM parameter) {
-  auto* buttons = reinterpret_cast<Buttons*>(parameter);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == buttons->process && HasTaskbarButton(window)) buttons->windows.push_back(window);
-  return TRUE;
+// The windows of a process that have a taskbar button.
+std::vector<HWND> TaskbarButtons(DWORD process) {
+  std::vector<HWND> buttons;
+  for (HWND window : TopLevelWindows()) {
+    DWORD its_process = 0;
+    GetWindowThreadProcessId(window, &its_process);
+    if (its_process == process && HasTaskbarButton(window)) buttons.push_back(window);
+  }
+  return buttons;
 }
 
 // The window whose taskbar button stands for the program's window: its own, or
@@ -227,11 +212,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "taskbar") {
-    Buttons buttons;
-    GetWindowThreadProcessId(window, &buttons.process);
-    EnumWindows(CollectButtons, reinterpret_cast<LPARAM>(&buttons));
-    std::printf("buttons=%zu\n", buttons.windows.size());
-    for (HWND button : buttons.windows) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const std::vector<HWND> buttons = TaskbarButtons(process);
+    std::printf("buttons=%zu\n", buttons.size());
+    for (HWND button : buttons) {
       std::printf("label=%s\n", Narrow(WindowText(button)).c_str());
       std::printf("icon=%s\n", SendMessageW(button, WM_GETICON, ICON_BIG, 0) ||
                                        GetClassLongPtrW(button, GCLP_HICON) ? "yes" : "no");

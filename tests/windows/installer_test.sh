@@ -28,7 +28,7 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vaardigheidstest'
 wine "$setup" /S >"$WINE_TMP/setup.log" 2>&1 || wine_fail "setup.exe /S failed: $(cat "$WINE_TMP/setup.log")"
 
 expected_files=$( (cd "$folder" && find . -type f; echo ./Uninstall.exe) | sort)
-installed_files=$( (cd "$installed" 2>/dev/null && find . -type f || true) | sort)
+installed_files=$( (cd "$installed" 2>/dev/null && find . -type f) | sort || true)
 expect_equal "files installed" "$installed_files" "$expected_files"
 for file in $(cd "$folder" && find . -type f); do
   cmp -s "$folder/$file" "$installed/$file" || expect_equal "installed $file" differs "the same as in the folder"

@@ -22,6 +22,7 @@
 #                  properties in force); help links in Apps & features.
 #
 # usage: msi_test.sh PACKAGE.msi PROGRAM_FOLDER SETUP.exe
+# shellcheck disable=SC1003  # Windows' paths and registry keys end in a backslash
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=wine_lib.sh
@@ -140,6 +141,7 @@ expect_installed() {
     expect_equal "$what: Apps & features icon" "\"$product_icon\"" "a copy of $icon"
   fi
   shortcut=$(shortcuts)
+  # shellcheck disable=SC2001  # each line's name: a second shortcut stays a line of its own
   expect_equal "$what: Start-menu shortcut" "$(sed 's|.*/||' <<<"$shortcut")" Vaardigheidstest.lnk
   if [ "$(count_lines "$shortcut")" -eq 1 ]; then
     wine "$WINE_SHORTCUT_PROBE" "$(winepath -w "$drive_c/$shortcut")" | tr -d '\r' >"$WINE_TMP/shortcut" ||

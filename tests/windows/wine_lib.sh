@@ -21,6 +21,8 @@
 
 # shellcheck source=../support/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+# shellcheck source=../support/running.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/running.sh"
 WINE_TMP=""
 PROGRAM_PID=""
 PROGRAM_LOG=""
@@ -39,13 +41,6 @@ wine_test_init() {
   trap wine_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
-}
-
-_running() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
 }
 
 wine_cleanup() {
