@@ -74,25 +74,15 @@ trap servers_cleanup EXIT
 # server says its display number once it takes connections. Its clients'
 # connections are logged (-audit), the programs it runs traced.
 start_bare_xvfb() {
-  local _
-  : >"$SMOKE_TMP/xvfb.display"
   # -D: the server is this test's own child, strace its detached grandchild.
-  strace -D -f -qq -e trace=execve -o "$SMOKE_TMP/xvfb.trace" \
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -audit 4 "$@" \
-    3>"$SMOKE_TMP/xvfb.display" >"$SMOKE_TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 200); do
-    if grep -q '^[0-9][0-9]*$' "$SMOKE_TMP/xvfb.display"; then
-      DISPLAY=":$(cat "$SMOKE_TMP/xvfb.display")"
-      export DISPLAY
-      unset WAYLAND_DISPLAY
-      return 0
-    fi
-    _running "$XVFB_PID" || break
-    sleep 0.05
-  done
-  smoke_fail "could not start Xvfb $*; its log:
+  XVFB_LAUNCHER=(strace -D -f -qq -e trace=execve -o "$SMOKE_TMP/xvfb.trace")
+  launch_xvfb "$SMOKE_TMP" -screen 0 1280x1024x24 -nolisten tcp -audit 4 "$@" ||
+    smoke_fail "could not start Xvfb $*; its log:
 $(cat "$SMOKE_TMP/xvfb.log")"
+  XVFB_LAUNCHER=()
+  DISPLAY=$XVFB_DISPLAY
+  export DISPLAY
+  unset WAYLAND_DISPLAY
 }
 
 # How often the server has built its keyboard (at start and at each reset).

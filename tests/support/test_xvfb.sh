@@ -15,6 +15,9 @@
 #                                          XVFB_DISPLAY (":N"). Returns 1 when
 #                                          no server started, its last log in
 #                                          WORK_DIR/xvfb.log
+#   XVFB_LAUNCHER=(COMMAND...)             run before Xvfb (e.g. strace -D ...),
+#                                          which must exec it as this shell's
+#                                          child; empty by default
 #   display_range                          prints "FIRST LAST", or fails
 #                                          saying what is wrong with the setting
 #
@@ -32,6 +35,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/running.sh"
 
 XVFB_PID=""
 XVFB_DISPLAY=""
+XVFB_LAUNCHER=()
 
 display_range() {
   local range=${VAARDIGHEIDSTEST_DISPLAYS:-1000-1999} first last
@@ -60,7 +64,7 @@ launch_xvfb() {
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
       : >"$work/xvfb.display"
       # -displayfd: the server writes the number there once it listens.
-      Xvfb ":$number" -displayfd 3 "$@" 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
+      "${XVFB_LAUNCHER[@]}" Xvfb ":$number" -displayfd 3 "$@" 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
       XVFB_PID=$!
       for _ in $(seq 200); do
         if grep -qx "$number" "$work/xvfb.display" 2>/dev/null; then
