@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 
+#include "TLabel.h"
 #include "TMemo.h"
 #include "TPanel.h"
 
@@ -18,11 +21,19 @@ namespace toolkit {
 namespace {
 
 constexpr char kDescribingLabels[] = "describingLabels";
+constexpr char kSpokenText[] = "spokenText";
 
+// One line for each describing control as it reads now (a label's caption, a
+// field's text), the spoken text where a null stands; empty ones left out.
 QString DescribingText(const QWidget& control) {
   QStringList lines;
-  for (QObject* label : control.property(kDescribingLabels).value<QList<QObject*>>())
-    if (auto* shown = qobject_cast<QLabel*>(label); shown && !shown->text().isEmpty()) lines << shown->text();
+  for (QObject* part : control.property(kDescribingLabels).value<QList<QObject*>>()) {
+    QString line;
+    if (!part) line = control.property(kSpokenText).toString();
+    else if (auto* label = qobject_cast<QLabel*>(part)) line = label->text();
+    else if (auto* field = qobject_cast<QLineEdit*>(part)) line = field->text();
+    if (!line.isEmpty()) lines << line;
+  }
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -106,12 +117,25 @@ void InstallAccessibleControls() {
   (void)installed;
 }
 
-void SetAskingLabel(QWidget& control, QLabel& label) { label.setBuddy(&control); }
+void SetAskingLabel(QWidget& control, QLabel& label) {
+  if (auto* value = qobject_cast<TLabel*>(&control)) value->SetCaptioningLabel(&label);
+  else label.setBuddy(&control);
+}
 
-void SetDescribingLabels(QWidget& control, const std::vector<QLabel*>& labels) {
-  QList<QObject*> objects(labels.begin(), labels.end());
+void SetDescribingLabels(QWidget& control, const std::vector<QWidget*>& parts, const QString& spoken) {
+  QList<QObject*> objects(parts.begin(), parts.end());
   control.setProperty(kDescribingLabels, QVariant::fromValue(objects));
+  control.setProperty(kSpokenText, spoken);
   if (!qobject_cast<TPanel*>(&control)) control.setAccessibleDescription(DescribingText(control));
+}
+
+void RenewAccessibleIdentity(QWidget& control) {
+  if (!QAccessible::isActive()) return;
+  QList<QWidget*> renewed = control.findChildren<QWidget*>();
+  renewed.prepend(&control);
+  for (QWidget* widget : renewed)
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }
 
 bool IsScreen(const QWidget& control) {
@@ -119,11 +143,13 @@ bool IsScreen(const QWidget& control) {
          !control.accessibleName().isEmpty();
 }
 
-void AnnounceShownScreen(QWidget& form, QWidget& screen) {
-  for (QWidget* described : {&screen, &form}) {
-    QAccessibleEvent told(described, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&told);
-  }
+void TellScreenLeaving(QWidget& form) {
+  // With the focus on the window itself (or nowhere, as while the first
+  // screen is arranged) the change would be spoken as it stands: it waits.
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == &form) return;
+  QAccessibleEvent told(&form, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&told);
 }
 
 }  // namespace toolkit

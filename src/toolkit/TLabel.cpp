@@ -15,6 +15,7 @@
 
 #include "TextHeight.h"
 
+using toolkit::FromUtf8;
 using toolkit::TextAscent;
 using toolkit::TextHeight;
 using toolkit::ToUtf8;
@@ -66,7 +67,19 @@ void TLabel::SetCaption(const std::string& caption) {
     cutText_.clear();
   }
   setText(text);
+  TellAccessibleName();
   resize(FittedSize());
+}
+
+void TLabel::SetCaptioningLabel(const QLabel* caption) {
+  captionedBy_ = caption;
+  TellAccessibleName();
+}
+
+void TLabel::TellAccessibleName() {
+  QString name = cutCaption_.empty() ? QString() : FromUtf8(cutCaption_);
+  if (captionedBy_) name = captionedBy_->text().trimmed() + u' ' + (name.isEmpty() ? text() : name);
+  if (name != accessibleName()) setAccessibleName(name);
 }
 
 QString TLabel::ShownText() const { return text().left(kMostCharactersShown); }
