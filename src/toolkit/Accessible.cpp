@@ -22,6 +22,7 @@ namespace {
 
 constexpr char kDescribingLabels[] = "describingLabels";
 constexpr char kSpokenText[] = "spokenText";
+constexpr char kRenewedWhileHidden[] = "renewedWhileHidden";
 
 // One line for each describing control as it reads now (a label's caption, a
 // field's text), the spoken text where a null stands; empty ones left out.
@@ -133,9 +134,19 @@ void RenewAccessibleIdentity(QWidget& control) {
   if (!QAccessible::isActive()) return;
   QList<QWidget*> renewed = control.findChildren<QWidget*>();
   renewed.prepend(&control);
-  for (QWidget* widget : renewed)
+  for (QWidget* widget : renewed) {
+    if (widget->property(kRenewedWhileHidden).toBool()) continue;
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+    widget->setProperty(kRenewedWhileHidden, true);
+  }
+}
+
+void ForgetAccessibleRenewals(QWidget& control) {
+  QList<QWidget*> hidden = control.findChildren<QWidget*>();
+  hidden.prepend(&control);
+  for (QWidget* widget : hidden)
+    if (widget->property(kRenewedWhileHidden).isValid()) widget->setProperty(kRenewedWhileHidden, QVariant());
 }
 
 bool IsScreen(const QWidget& control) {

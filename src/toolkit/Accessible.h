@@ -39,13 +39,19 @@ void SetDescribingLabels(QWidget& control, const std::vector<QWidget*>& parts, c
 // carry the new text), and read once the next screen is there.
 void TellScreenLeaving(QWidget& form);
 
-// A control is about to be shown again: it and every control in it get a new
-// accessible identity. A screen reader keeps the states it has read of each
+// A control is about to be shown again, or to change while hidden (a label's
+// caption): it and every control in it get a new accessible identity, once
+// while they are hidden. A screen reader keeps the states it has read of each
 // object, and Qt tells it only that a control is "showing" again, never that
 // it is "visible": what it read while the control was hidden would stay, and
 // its review would skip the whole screen. A new object it has never read is
-// read afresh.
+// read afresh. A change while hidden takes the new identity first, so that
+// what Qt tells of it names the object that stays.
 void RenewAccessibleIdentity(QWidget& control);
+
+// A control is being hidden: from now on it and its controls are renewed
+// again (RenewAccessibleIdentity).
+void ForgetAccessibleRenewals(QWidget& control);
 
 // Whether a control on the window is one of its screens: a panel or a text
 // area with an accessible name.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "Accessible.h"
 #include "TextHeight.h"
 
 using toolkit::FromUtf8;
@@ -66,6 +67,8 @@ void TLabel::SetCaption(const std::string& caption) {
     cutCaption_.clear();
     cutText_.clear();
   }
+  // Changed while hidden: told under the identity it will be shown with.
+  if (!isVisible()) toolkit::RenewAccessibleIdentity(*this);
   setText(text);
   TellAccessibleName();
   resize(FittedSize());

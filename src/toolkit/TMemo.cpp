@@ -66,5 +66,6 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 
 void TMemo::setVisible(bool visible) {
   if (visible && isHidden()) toolkit::RenewAccessibleIdentity(*this);
+  else if (!visible && !isHidden()) toolkit::ForgetAccessibleRenewals(*this);
   QPlainTextEdit::setVisible(visible);
 }

@@ -12,5 +12,6 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
 
 void TPanel::setVisible(bool visible) {
   if (visible && isHidden()) toolkit::RenewAccessibleIdentity(*this);
+  else if (!visible && !isHidden()) toolkit::ForgetAccessibleRenewals(*this);
   QFrame::setVisible(visible);
 }

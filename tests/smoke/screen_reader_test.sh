@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole runs with a screen reader listening, as a blind participant goes
-# through the test: Debian's Orca with its speech switched off, writing what it
-# would say to its debug log (on a terminal of its own, through script(1), so
+# through the test: Debian's Orca with no speech server to speak to, writing
+# what it would say to its debug log (on a terminal of its own, through script(1), so
 # that each line is written as it comes, not when a buffer fills).
 #
 #   1. Orca started before the program; every check answered right by keyboard
@@ -100,11 +100,16 @@ printf '#!/bin/sh\nexit 1\n' >"$SMOKE_TMP/bin/pgrep"
 chmod +x "$SMOKE_TMP/bin/pgrep"
 start_orca() {
   orca_log=$SMOKE_TMP/orca.$run.log
-  # Speech off: Orca logs each utterance all the same ("SPEECH OUTPUT") and
-  # starts no speech-dispatcher, which with no sound device (a machine with
-  # PipeWire but no session) can hang it.
-  PATH=$SMOKE_TMP/bin:$PATH LC_ALL=C.UTF-8 HOME=$SMOKE_TMP/home GSETTINGS_BACKEND=memory \
-    script -qfec "orca --disable speech -u $SMOKE_TMP/orca-settings --debug-file /dev/stdout" "$orca_log" \
+  # Speaking to nothing: Orca's speech stays on (with it off Orca leaves out of
+  # its log what review would say) but finds no speech server. Its
+  # speech-dispatcher is not running in this run's own runtime folder, and
+  # the command that would start it refuses: no speech-dispatcher is left
+  # behind, and none speaks through a sound server (with PipeWire but no
+  # sound device espeak-ng hangs Orca after two sentences). Orca logs each
+  # utterance all the same ("SPEECH OUTPUT").
+  env -u SPEECHD_ADDRESS -u SPEECHD_HOST -u SPEECHD_PORT -u SPEECHD_SOCKET SPEECHD_CMD=/bin/false \
+    PATH="$SMOKE_TMP/bin:$PATH" LC_ALL=C.UTF-8 HOME="$SMOKE_TMP/home" GSETTINGS_BACKEND=memory \
+    script -qfec "orca -u $SMOKE_TMP/orca-settings --debug-file /dev/stdout" "$orca_log" \
     </dev/null >"$SMOKE_TMP/orca.out" 2>&1 &
   orca_pid=$!
   for _ in $(seq 200); do
@@ -122,7 +127,7 @@ spoken() {
   /usr/bin/python3 - "$orca_log" <<'EOF'
 import re, sys
 log = open(sys.argv[1], encoding="utf-8", errors="replace").read()
-for said in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", log, re.S):
+for said in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{", log, re.S):
     print(" ".join(said.split()))
 EOF
 }
@@ -131,6 +136,7 @@ said_since() { spoken | tail -n +"$(($1 + 1))"; }
 # Whether every text (| between them) is in what was said.
 all_heard() {
   local said=$1 text
+  local -a texts
   IFS='|' read -ra texts <<<"$2"
   for text in "${texts[@]}"; do
     [[ $said == *"$text"* ]] || return 1
@@ -151,16 +157,18 @@ settled_press() {
   done
 }
 
-# Orca's flat review from the top left, item by item (KP_6), until every text
-# (| between them) has been said or the items run out. Prints what was said.
+# Orca's flat review from the top, line by line (KP_8 for the first, then
+# KP_9), until every text (| between them) has been said or the lines run
+# out. Prints what was said.
 review_screen() {
   local texts=$1 before said="" _
   before=$(spoken | wc -l)
   settled_press "key Insert+KP_Home"
-  for _ in $(seq 30); do
+  settled_press "key KP_Up"
+  for _ in $(seq 15); do
     said=$(said_since "$before" | tr '\n' '|')
     all_heard "$said" "$texts" && break
-    settled_press "key KP_Right"
+    settled_press "key KP_Page_Up"
   done
   echo "$said"
 }
@@ -211,9 +219,9 @@ run1=(
   "check-2|key Return|Druk op de spatiebalk.|Logo|Druk op de spatiebalk."
   "check-3|key space|Druk op de Backspacetoets.|Logo|Druk op de Backspacetoets."
   "check-4|key BackSpace|Typ in onderstaand vakje het woord|Computer, met een hoofdletter C|Als u klaar bent drukt u op Enter|Logo|Typ in onderstaand vakje het woord|Computer|Als u klaar bent drukt u op Enter"
-  "check-5|type Computer;key Return|Typ nu de woorden|Múlvik, met een hoofdletter M|Als u klaar bent drukt u op Enter|Logo|Typ nu de woorden|Múlvik Târendo|Als u klaar bent drukt u op Enter"
+  "check-5|type Computer;key Return|Typ nu de woorden|Múlvik met een hoofdletter M en een u met accent aigu|Als u klaar bent drukt u op Enter|Logo|Typ nu de woorden|Múlvik Târendo|Als u klaar bent drukt u op Enter"
   "check-6|type Múlvik Târendo;key Return|Typ nu in het bovenste vakje het woord|VonkaDrel|Als u klaar bent drukt u op Enter|Logo|Typ nu in het bovenste vakje het woord|VonkaDrel|Als u klaar bent drukt u op Enter"
-  "check-7|key shift+Tab;type VonkaDrel;key Return|Maak de juiste keus: Een mus is een ?|Zoogdier, Vogel of Reptiel|Klaar|Logo|Maak de juiste keus: Een mus is een ?|Zoogdier|Vogel|Reptiel|Annuleren|Klaar"
+  "check-7|key shift+Tab;type VonkaDrel;key Return|Maak de juiste keus: Een mus is een ?|Klaar|Logo|Maak de juiste keus: Een mus is een ?|Zoogdier|Vogel|Reptiel|Annuleren|Klaar"
   "check-8|click Vogel;click Klaar|Corrigeer de onderstaande keuzevakjes,|door ze aan te vinken of juist uit te vinken.|Logo|Corrigeer de onderstaande keuzevakjes,|door ze aan te vinken of juist uit te vinken.|Dit vakje moet aangevinkt zijn|Dit vakje moet uitgevinkt zijn|OK"
   "check-9|key Tab;key space;key Tab;key Tab;key Tab;key Tab;key space;key Tab;key Return|Haal de fouten uit deze zin|Haal de vauten uit deze sin|Druk op Enter als u klaar bent|Logo|Haal de fouten uit deze zin|Haal de vauten uit deze sin|Druk op Enter als u klaar bent"
   "result|key Tab;key ctrl+a;type Haal de fouten uit deze zin;key Return|Het eindresultaat:|Het aantal fouten bedraagt: 0|De test is gedaan in:| sec|Logo|Het eindresultaat:|Het aantal fouten bedraagt:|0|De test is gedaan in:|Bekijk de fouten"
@@ -240,7 +248,7 @@ orca_errors() { tail -n +"$1" "$orca_log" | grep -E "ERROR|SPEECH: bad content" 
 # Goes through ROWS (name|keys|heard...|Logo|reviewed...): the review part of a
 # row starts at its "Logo", the first control every screen shows.
 walk() {
-  local row name keys rest heard reviewed before said _
+  local row name keys rest heard reviewed before said failures=$CHECK_FAILURES _
   for row in "$@"; do
     name=${row%%|*}
     rest=${row#*|}
@@ -250,8 +258,9 @@ walk() {
     reviewed=""
     [[ $rest != *"|Logo|"* ]] || reviewed="Logo|${rest#*|Logo|}"
     heard=${heard%|}
-    before=$(spoken | wc -l)
-    [ -z "$keys" ] || take_step "$keys"
+    # The first screen: all Orca has said in this run.
+    before=0
+    [ -z "$keys" ] || { before=$(spoken | wc -l); take_step "$keys"; }
     said=""
     if [ -n "$heard" ]; then
       # Orca speaks once the events have reached it: wait until it has said
@@ -269,13 +278,19 @@ walk() {
       expect_equal "run $run, screen $name: review finds what it shows" \
         "$(all_heard "$said" "$reviewed" && echo yes || echo "no, review said: $said")" yes
     fi
-    if [ -n "$CHECK_FAILURES" ]; then
+    if [ "$CHECK_FAILURES" -ne "$failures" ]; then
       _running "$orca_pid" || check_failed "Orca has ended: $(tail -n 20 "$SMOKE_TMP/orca.out")"
       echo "the end of Orca's log:" >&2
       tail -n 15 "$orca_log" >&2
       return 1
     fi
   done
+}
+
+# The accessibility bus's switch a desktop sets when a screen reader runs.
+screen_reader_switch() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null
 }
 
 start_xvfb
@@ -292,9 +307,13 @@ fi
 close_window_and_expect_status "$WINDOW_ID" 0 5
 stop_orca
 
+# As on a desktop where nobody needs a screen reader yet: the switch is off
+# when the program starts, and goes on when Orca is started.
 run=2
+screen_reader_switch false
 start_program "$program"
 wait_window "Vaardigheidstest"
+screen_reader_switch true
 start_orca
 first_line=$(wc -l <"$orca_log")
 if walk "${run2_heard[@]}"; then
