@@ -148,7 +148,11 @@ all_heard() {
 # at once would move the focus faster than Orca follows it.
 settled_press() {
   local size _
-  press "$1"
+  case $1 in
+    # The text as one argument: spaces are typed too.
+    type\ *) xdotool type -- "${1#type }" ;;
+    *) press "$1" ;;
+  esac
   size=-1
   for _ in $(seq 20); do
     sleep 0.5
@@ -161,13 +165,13 @@ settled_press() {
 # KP_9), until every text (| between them) has been said or the lines run
 # out. Prints what was said.
 review_screen() {
-  local texts=$1 before said="" _
+  local wanted=$1 before said="" _
   before=$(spoken | wc -l)
   settled_press "key Insert+KP_Home"
   settled_press "key KP_Up"
   for _ in $(seq 15); do
     said=$(said_since "$before" | tr '\n' '|')
-    all_heard "$said" "$texts" && break
+    all_heard "$said" "$wanted" && break
     settled_press "key KP_Page_Up"
   done
   echo "$said"
