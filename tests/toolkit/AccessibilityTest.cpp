@@ -206,7 +206,7 @@ TEST_F(AccessibleWindow, CountIsNamedAfterItsCaptionAsItReadsNow) {
 // the label draws only as much as a window can show.
 TEST_F(AccessibleWindow, LongCaptionIsNamedWhole) {
   auto* line = new TLabel(&form);
-  const std::string answer(3 * TLabel::kMostCharactersShown, 'x');
+  const std::string answer(8 * TLabel::kMostCharactersShown, 'x');
   const std::string caption = "4 U typte: \"" + answer + "\" in plaats van: \"Computer\"";
   line->SetCaption(caption);
   ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
