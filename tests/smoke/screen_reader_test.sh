@@ -246,8 +246,12 @@ run2_heard=(
   "error-list|key Tab;key Return|Overzicht van de fouten"
 )
 
-# The part of Orca's log from line FROM on that reports an error.
-orca_errors() { tail -n +"$1" "$orca_log" | grep -E "ERROR|SPEECH: bad content" || true; }
+# The part of Orca's log from line FROM on that reports an error, but for the
+# speech server this test keeps from it (Orca tries again for each program).
+orca_errors() {
+  tail -n +"$1" "$orca_log" | grep -E "ERROR|SPEECH: bad content" |
+    grep -vF "ERROR: Speech Dispatcher service failed to connect" || true
+}
 
 # Goes through ROWS (name|keys|heard...|Logo|reviewed...): the review part of a
 # row starts at its "Logo", the first control every screen shows.
