@@ -57,7 +57,8 @@ void PrepareForQt() {
   QApplication::setDesktopSettingsAware(false);
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
-  AskForNoSessionBusWhereNoneRuns();
+  AskForNoSessionBusWhereNoneAnswers();
+  ExposeToScreenReadersStartedLater();
   EndWhereNoDisplay();
   EndWhereNoThreadStarts();
 }
