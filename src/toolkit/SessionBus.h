@@ -18,7 +18,10 @@ void AskForNoSessionBusWhereNoneAnswers();
 // when its bridge starts (or when the accessibility bus appears); switched on
 // later, they would leave the program silent for the whole session. So the
 // bridge is told to expose the window whenever an accessibility bus is there.
-// Call before the application object exists.
+// Where that bus takes connections but does not answer, the bridge is told of
+// no accessibility bus at all: it would wait for it on the main thread, and
+// the window would not show.
+// Call once the application object exists, before the first window.
 void ExposeToScreenReadersStartedLater();
 
 }  // namespace toolkit

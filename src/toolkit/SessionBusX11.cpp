@@ -1,6 +1,8 @@
 #include "SessionBus.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -27,6 +29,20 @@ QByteArray SessionBusAddress() {
   return "unix:path=" + QFile::encodeName(standardPlace).toPercentEncoding("/");
 }
 
+// The address of the accessibility bus, from its launcher on the session bus.
+// Empty where none runs or it does not answer: the launcher is not started
+// for this, and where none runs Qt's bridge waits for one to appear.
+QByteArray AccessibilityBusAddress() {
+  QDBusConnection sessionBus = QDBusConnection::sessionBus();
+  if (!sessionBus.isConnected()) return {};
+  QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+  ask.setAutoStartService(false);
+  const QDBusMessage reply = sessionBus.call(ask, QDBus::Block, static_cast<int>(kBusAnswerWait.count()));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().constFirst().toString().toUtf8();
+}
+
 }  // namespace
 
 void AskForNoSessionBusWhereNoneAnswers() {
@@ -35,6 +51,15 @@ void AskForNoSessionBusWhereNoneAnswers() {
 }
 
 void ExposeToScreenReadersStartedLater() {
+  if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  const QByteArray address = AccessibilityBusAddress();
+  if (!address.isEmpty() && BusIsSilent(address, kBusAnswerWait)) {
+    // Qt's bridge would connect to it on the main thread, whatever the
+    // switches say, when the launcher has put its address on the X root
+    // window: it is pointed at none instead, and connects to nothing.
+    qputenv("AT_SPI_BUS_ADDRESS", "disabled:");
+    return;
+  }
   if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 

@@ -16,6 +16,7 @@
 
 using toolkit::ApplyProgramLook;
 using toolkit::EndWhereNoThreadStarts;
+using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
 using toolkit::StartupPhaseDone;
@@ -36,6 +37,7 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
   // Once more with Qt's libraries and X connection in memory: the session-bus
   // thread starts later still.
   EndWhereNoThreadStarts();
+  ExposeToScreenReadersStartedLater();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
@@ -58,7 +60,6 @@ void PrepareForQt() {
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneAnswers();
-  ExposeToScreenReadersStartedLater();
   EndWhereNoDisplay();
   EndWhereNoThreadStarts();
 }
