@@ -50,7 +50,14 @@ stop_buses() {
   [ -z "$STOPPED_PID" ] || ! _running "$STOPPED_PID" || kill -KILL "$STOPPED_PID" 2>/dev/null || true
   STOPPED_PID=""
 }
-trap 'stop_buses; smoke_cleanup' EXIT
+# The script's own status goes on to smoke_cleanup, which ends with it.
+end_test() {
+  local status=$?
+  stop_buses
+  (exit "$status")
+  smoke_cleanup
+}
+trap end_test EXIT
 
 runtime=$SMOKE_TMP/runtime
 mkdir -m 700 "$runtime"
@@ -76,6 +83,16 @@ else
       string:org.a11y.Status string:$switch variant:boolean:false >/dev/null
   done
   STOPPED_PID=$(pgrep -P "$LAUNCHER_PID" -x dbus-daemon) || smoke_fail "the accessibility bus's daemon was not found"
+  # The launcher also puts the bus's address on the X root window, where Qt
+  # looks for it first; a moment after it starts.
+  if command -v xprop >/dev/null; then
+    for _ in $(seq 100); do
+      xprop -root AT_SPI_BUS 2>/dev/null | grep -q '"' && break
+      sleep 0.1
+    done
+    xprop -root AT_SPI_BUS 2>/dev/null | grep -q '"' && echo "ok: the bus's address is on the root window" ||
+      echo "note: the launcher put no address on the root window"
+  fi
 fi
 kill -STOP "$STOPPED_PID"
 echo "ok: the $stopped bus is stopped"
