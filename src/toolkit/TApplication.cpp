@@ -16,6 +16,7 @@
 
 using toolkit::ApplyProgramLook;
 using toolkit::EndWhereNoThreadStarts;
+using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
 using toolkit::StartupPhaseDone;
@@ -36,6 +37,7 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
   // Once more with Qt's libraries and X connection in memory: the session-bus
   // thread starts later still.
   EndWhereNoThreadStarts();
+  ExposeToScreenReadersStartedLater();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
@@ -57,7 +59,7 @@ void PrepareForQt() {
   QApplication::setDesktopSettingsAware(false);
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
-  AskForNoSessionBusWhereNoneRuns();
+  AskForNoSessionBusWhereNoneAnswers();
   EndWhereNoDisplay();
   EndWhereNoThreadStarts();
 }
