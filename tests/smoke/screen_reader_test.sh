@@ -295,10 +295,14 @@ walk() {
   done
 }
 
-# The accessibility bus's switch a desktop sets when a screen reader runs.
+# Both switches of the accessibility bus, as a desktop sets them when a
+# screen reader starts and stops.
 screen_reader_switch() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null
+  local switch
+  for switch in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:$switch "variant:boolean:$1" >/dev/null
+  done
 }
 
 start_xvfb
@@ -315,8 +319,8 @@ fi
 close_window_and_expect_status "$WINDOW_ID" 0 5
 stop_orca
 
-# As on a desktop where nobody needs a screen reader yet: the switch is off
-# when the program starts, and goes on when Orca is started.
+# As on a desktop where nobody needs a screen reader yet: the switches are
+# off when the program starts, and go on when Orca is started.
 run=2
 screen_reader_switch false
 start_program "$program"
