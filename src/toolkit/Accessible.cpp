@@ -23,6 +23,7 @@ namespace {
 constexpr char kDescribingLabels[] = "describingLabels";
 constexpr char kSpokenText[] = "spokenText";
 constexpr char kRenewedWhileHidden[] = "renewedWhileHidden";
+constexpr char kCaptioningLabel[] = "captioningLabel";
 
 // One line for each describing control as it reads now (a label's caption, a
 // field's text), the spoken text where a null stands; empty ones left out.
@@ -74,6 +75,34 @@ class AccessibleGroup : public QAccessibleWidget {
   }
 };
 
+// A label: its caption, whole even where the window shows only its start (a
+// long answer's error line keeps its end), after the caption of the label
+// that asks for it, where one does (a lone count would be read without it).
+class AccessibleLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleLabel(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text which) const override {
+    if (which != QAccessible::Name || !widget()->accessibleName().isEmpty()) return QAccessibleWidget::text(which);
+    const auto* label = static_cast<const TLabel*>(widget());
+    QString name = FromUtf8(label->Caption());
+    if (auto* caption = qobject_cast<QLabel*>(label->property(kCaptioningLabel).value<QObject*>()))
+      name = caption->text().trimmed() + u' ' + name;
+    return name;
+  }
+
+  // The field it asks for, as Qt tells of its own labels.
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Labelled)
+      if (QWidget* buddy = static_cast<const QLabel*>(widget())->buddy())
+        if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(buddy))
+          related.append({field, QAccessible::Labelled});
+    return related;
+  }
+};
+
 // The window: a frame, named by its caption, described by its shown screen.
 class AccessibleForm : public QAccessibleWidget {
  public:
@@ -105,6 +134,7 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
   if (className == QLatin1String("TForm")) return new AccessibleForm(widget);
   if (className == QLatin1String("TPanel")) return new AccessibleGroup(widget);
   if (className == QLatin1String("TImage")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (className == QLatin1String("TLabel")) return new AccessibleLabel(widget);
   return nullptr;
 }
 
@@ -119,7 +149,7 @@ void InstallAccessibleControls() {
 }
 
 void SetAskingLabel(QWidget& control, QLabel& label) {
-  if (auto* value = qobject_cast<TLabel*>(&control)) value->SetCaptioningLabel(&label);
+  if (qobject_cast<TLabel*>(&control)) control.setProperty(kCaptioningLabel, QVariant::fromValue<QObject*>(&label));
   else label.setBuddy(&control);
 }
 
@@ -156,7 +186,8 @@ bool IsScreen(const QWidget& control) {
 
 void TellScreenLeaving(QWidget& form) {
   // With the focus on the window itself (or nowhere, as while the first
-  // screen is arranged) the change would be spoken as it stands: it waits.
+  // screen is arranged) a screen reader would try to speak Qt's event, which
+  // names the window instead of carrying the text, and fail: not told.
   const QWidget* focus = QApplication::focusWidget();
   if (!focus || focus == &form) return;
   QAccessibleEvent told(&form, QAccessible::DescriptionChanged);

@@ -16,7 +16,6 @@
 #include "Accessible.h"
 #include "TextHeight.h"
 
-using toolkit::FromUtf8;
 using toolkit::TextAscent;
 using toolkit::TextHeight;
 using toolkit::ToUtf8;
@@ -70,19 +69,7 @@ void TLabel::SetCaption(const std::string& caption) {
   // Changed while hidden: told under the identity it will be shown with.
   if (!isVisible()) toolkit::RenewAccessibleIdentity(*this);
   setText(text);
-  TellAccessibleName();
   resize(FittedSize());
-}
-
-void TLabel::SetCaptioningLabel(const QLabel* caption) {
-  captionedBy_ = caption;
-  TellAccessibleName();
-}
-
-void TLabel::TellAccessibleName() {
-  QString name = cutCaption_.empty() ? QString() : FromUtf8(cutCaption_);
-  if (captionedBy_) name = captionedBy_->text().trimmed() + u' ' + (name.isEmpty() ? text() : name);
-  if (name != accessibleName()) setAccessibleName(name);
 }
 
 QString TLabel::ShownText() const { return text().left(kMostCharactersShown); }

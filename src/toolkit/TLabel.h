@@ -27,12 +27,6 @@ class TLabel : public QLabel, public TControl {
 
   bool IsTabStop() const override { return false; }
 
-  // The label whose caption stands before this one's on the screen (as
-  // "Het aantal fouten bedraagt:" before the count): a screen reader is told
-  // both as this label's name, since a lone number or word is read without
-  // its caption.
-  void SetCaptioningLabel(const QLabel* caption);
-
   // A longer caption (an answer of a million characters, say) is measured and
   // drawn only this far: the rest lies beyond the window's edge anyway. The
   // 620-pixel window shows at most 310 characters on a line, of the
@@ -61,11 +55,6 @@ class TLabel : public QLabel, public TControl {
   };
   LineBox BoxOf(const QTextLine& line) const;
 
-  // What a screen reader is told the label says: the whole caption, even
-  // where it is longer than the label shows, after the captioning label's.
-  void TellAccessibleName();
-
-  const QLabel* captionedBy_ = nullptr;
   // A caption longer than a label shows, whole, and the text shown for it.
   std::string cutCaption_;
   QString cutText_;
