@@ -50,8 +50,13 @@ if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
     echo "FAIL: still running after the test:" >&2
     # shellcheck disable=SC2086  # one pid a word
     ps -o pid=,args= -p $left >&2 || true
+    # Ended all the same, for good where asking is not enough (a speech
+    # server stuck on a sound device).
     # shellcheck disable=SC2086
     kill $left 2>/dev/null || true
+    sleep 2
+    # shellcheck disable=SC2086
+    kill -KILL $left 2>/dev/null || true
     exit 1
   fi
   echo "ok: nothing the test started still runs"
@@ -228,7 +233,8 @@ run1=(
   "check-7|key shift+Tab;type VonkaDrel;key Return|Maak de juiste keus: Een mus is een ?|Klaar|Logo|Maak de juiste keus: Een mus is een ?|Zoogdier|Vogel|Reptiel|Annuleren|Klaar"
   "check-8|click Vogel;click Klaar|Corrigeer de onderstaande keuzevakjes,|door ze aan te vinken of juist uit te vinken.|Logo|Corrigeer de onderstaande keuzevakjes,|door ze aan te vinken of juist uit te vinken.|Dit vakje moet aangevinkt zijn|Dit vakje moet uitgevinkt zijn|OK"
   "check-9|key Tab;key space;key Tab;key Tab;key Tab;key Tab;key space;key Tab;key Return|Haal de fouten uit deze zin|Haal de vauten uit deze sin|Druk op Enter als u klaar bent|Logo|Haal de fouten uit deze zin|Haal de vauten uit deze sin|Druk op Enter als u klaar bent"
-  "result|key Tab;key ctrl+a;type Haal de fouten uit deze zin;key Return|Het eindresultaat:|Het aantal fouten bedraagt: 0|De test is gedaan in:| sec|Logo|Het eindresultaat:|Het aantal fouten bedraagt:|0|De test is gedaan in:|Bekijk de fouten"
+  "check-9-tab|key Tab|Haal de fouten uit deze zin|Haal de vauten uit deze sin|Druk op Enter als u klaar bent"
+  "result|key ctrl+a;type Haal de fouten uit deze zin;key Return|Het eindresultaat:|Het aantal fouten bedraagt: 0|De test is gedaan in:| sec|Logo|Het eindresultaat:|Het aantal fouten bedraagt:|0|De test is gedaan in:|Bekijk de fouten"
   "result-tab|key Tab|Het aantal fouten bedraagt: 0|Bekijk de fouten|"
 )
 run2_heard=(
