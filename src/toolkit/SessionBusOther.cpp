@@ -3,6 +3,7 @@
 namespace toolkit {
 
 // Accessibility here goes through the platform's own interfaces, not D-Bus.
-void AskForNoSessionBusWhereNoneRuns() {}
+void AskForNoSessionBusWhereNoneAnswers() {}
+void ExposeToScreenReadersStartedLater() {}
 
 }  // namespace toolkit

@@ -1,17 +1,66 @@
 #include "SessionBus.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
-namespace toolkit {
+#include <chrono>
 
-void AskForNoSessionBusWhereNoneRuns() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
-  // The standard place of a user's bus, where libdbus looks first.
+#include "BusProbe.h"
+
+namespace toolkit {
+namespace {
+
+// A bus answers its first greeting in well under a millisecond; this leaves
+// room for a machine under heavy load and still shows the window soon.
+constexpr std::chrono::milliseconds kBusAnswerWait{2000};
+
+// The bus libdbus would connect to: the address given, or the standard
+// place of a user's bus, where it looks first. Empty: none.
+QByteArray SessionBusAddress() {
+  const QByteArray given = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!given.isEmpty()) return given;
   const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"))) return;
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  const QString standardPlace = runtimeDir + QStringLiteral("/bus");
+  if (runtimeDir.isEmpty() || !QFileInfo::exists(standardPlace)) return {};
+  return "unix:path=" + QFile::encodeName(standardPlace).toPercentEncoding("/");
+}
+
+// The address of the accessibility bus, from its launcher on the session bus.
+// Empty where none runs or it does not answer: the launcher is not started
+// for this, and where none runs Qt's bridge waits for one to appear.
+QByteArray AccessibilityBusAddress() {
+  QDBusConnection sessionBus = QDBusConnection::sessionBus();
+  if (!sessionBus.isConnected()) return {};
+  QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+  ask.setAutoStartService(false);
+  const QDBusMessage reply = sessionBus.call(ask, QDBus::Block, static_cast<int>(kBusAnswerWait.count()));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().constFirst().toString().toUtf8();
+}
+
+}  // namespace
+
+void AskForNoSessionBusWhereNoneAnswers() {
+  const QByteArray address = SessionBusAddress();
+  if (address.isEmpty() || BusIsSilent(address, kBusAnswerWait)) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void ExposeToScreenReadersStartedLater() {
+  if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  const QByteArray address = AccessibilityBusAddress();
+  if (!address.isEmpty() && BusIsSilent(address, kBusAnswerWait)) {
+    // Qt's bridge would connect to it on the main thread, whatever the
+    // switches say, when the launcher has put its address on the X root
+    // window: it is pointed at none instead, and connects to nothing.
+    qputenv("AT_SPI_BUS_ADDRESS", "disabled:");
+    return;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 }  // namespace toolkit

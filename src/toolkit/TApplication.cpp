@@ -15,6 +15,7 @@
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
+using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
 using toolkit::StartupPhaseDone;
@@ -33,6 +34,7 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
   prepared_.display.Release();
   prepared_.runtimeFolder.Remove();
   prepared_.failureReport.End();
+  ExposeToScreenReadersStartedLater();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
@@ -54,7 +56,7 @@ void PrepareForQt() {
   QApplication::setDesktopSettingsAware(false);
   ChooseDesktopPlatform();
   ChooseWindowTextEngine();
-  AskForNoSessionBusWhereNoneRuns();
+  AskForNoSessionBusWhereNoneAnswers();
   EndWhereNoThreadStarts();
 }
 

@@ -21,11 +21,11 @@
 #include "TextHeight.h"
 #include "TaskbarEntry.h"
 
-using toolkit::AnnounceShownScreen;
 using toolkit::FrameExtents;
 using toolkit::FromUtf8;
 using toolkit::InstallAccessibleControls;
 using toolkit::IsScreen;
+using toolkit::TellScreenLeaving;
 using toolkit::PixelDensity;
 using toolkit::ReadPicture;
 using toolkit::SetTaskbarEntry;
@@ -199,12 +199,11 @@ void TForm::FrameStated() {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  // A screen shown by a handler (not the whole window coming back) is told to
-  // a screen reader.
-  if (event->type() == QEvent::Show && !event->spontaneous() && activatedOnce_ && watched->isWidgetType() &&
+  // A screen hidden by a handler (not the whole window going) is told to a
+  // screen reader.
+  if (event->type() == QEvent::Hide && !event->spontaneous() && activatedOnce_ && watched->isWidgetType() &&
       watched->parent() == this) {
-    auto* screen = static_cast<QWidget*>(watched);
-    if (IsScreen(*screen)) AnnounceShownScreen(*this, *screen);
+    if (IsScreen(*static_cast<QWidget*>(watched))) TellScreenLeaving(*this);
     return false;
   }
   if (watched == windowHandle() && event->type() == QEvent::Expose && !activatedOnce_) {

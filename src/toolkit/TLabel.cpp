@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "Accessible.h"
 #include "TextHeight.h"
 
 using toolkit::TextAscent;
@@ -65,6 +66,8 @@ void TLabel::SetCaption(const std::string& caption) {
     cutCaption_.clear();
     cutText_.clear();
   }
+  // Changed while hidden: told under the identity it will be shown with.
+  if (!isVisible()) toolkit::RenewAccessibleIdentity(*this);
   setText(text);
   resize(FittedSize());
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "Accessible.h"
 #include "ClassicLineLayout.h"
 
 using toolkit::ClassicLineLayout;
@@ -61,4 +62,10 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   QMimeData fitting;
   fitting.setText(text.left(cut));
   QPlainTextEdit::insertFromMimeData(&fitting);
+}
+
+void TMemo::setVisible(bool visible) {
+  if (visible && isHidden()) toolkit::RenewAccessibleIdentity(*this);
+  else if (!visible && !isHidden()) toolkit::ForgetAccessibleRenewals(*this);
+  QPlainTextEdit::setVisible(visible);
 }

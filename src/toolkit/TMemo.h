@@ -29,6 +29,9 @@ class TMemo : public QPlainTextEdit, public TControl {
 
   TKeyPressEvent OnKeyPress;
 
+  // Shown again, it is read afresh by a screen reader (RenewAccessibleIdentity).
+  void setVisible(bool visible) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

@@ -14,4 +14,7 @@ class TPanel : public QFrame, public TControl {
   explicit TPanel(QWidget* parent);
 
   bool IsTabStop() const override { return false; }
+
+  // Shown again, it is read afresh by a screen reader (RenewAccessibleIdentity).
+  void setVisible(bool visible) override;
 };

@@ -104,7 +104,10 @@ static_assert(std::size(kLayout) == 59);
 
 // The screens are named by what they ask, the fields by the label that asks
 // for them. Labels, buttons, check boxes and radio buttons are named by their
-// own captions.
+// own captions. Where a field takes the focus as its screen comes, the field
+// alone asks (its panel has no name, so the question is not heard twice), and
+// the word to type is spelled for a listener before the closing instruction:
+// the check is exact, capitals and accents included.
 // clang-format off
 const AccessibleRow kAccessibleTexts[] = {
   // control       name                                       labelled by  described by
@@ -114,17 +117,21 @@ const AccessibleRow kAccessibleTexts[] = {
   {"Memo2",        "Druk nu op de Entertoets",                "",          ""},
   {"Memo3",        "Druk op de spatiebalk.",                  "",          ""},
   {"Memo4",        "Druk op de Backspacetoets.",              "",          ""},
-  {"Panel1",       "Typ in onderstaand vakje het woord",      "",          "Label3 Label4"},
-  {"Edit1",        "",                                        "Label2",    "Label3"},
-  {"Panel2",       "Typ nu de woorden",                       "",          "Label6 Label8"},
-  {"Edit2",        "",                                        "Label5",    "Label6"},
-  {"Panel3",       "Typ nu in het bovenste vakje het woord",  "",          "Label9 Label10"},
-  {"Edit3",        "",                                        "Label7",    "Label9"},
-  {"Edit4",        "Onderste vakje",                          "",          "Label9"},
-  {"Panel4",       "Maak de juiste keus: Een mus is een ?",   "",          ""},
+  {"Edit1",        "",                                        "Label2",    "* Label4",
+                   "Computer, met een hoofdletter C"},
+  {"Edit2",        "",                                        "Label5",    "* Label8",
+                   "Múlvik Târendo, twee woorden: Múlvik met een hoofdletter M en een u met accent aigu, "
+                   "Târendo met een hoofdletter T en een a met accent circonflexe"},
+  {"Edit3",        "",                                        "Label7",    "* Label10",
+                   "VonkaDrel, één woord met een hoofdletter V en een hoofdletter D"},
+  {"Edit4",        "Onderste vakje",                          "",          "Label7 * Label10",
+                   "VonkaDrel, één woord met een hoofdletter V en een hoofdletter D"},
+  {"Panel4",       "Maak de juiste keus: Een mus is een ?",   "",          "*",
+                   "Kies uit: Zoogdier, Vogel of Reptiel"},
   {"Panel5",       "Corrigeer de onderstaande keuzevakjes, door ze aan te vinken of juist uit te vinken.", "", ""},
   {"Panel6",       "Het eindresultaat:",                      "",          "Label15 Label1 Label16 Label17"},
-  {"Panel7",       "Haal de fouten uit deze zin",             "",          "Label19"},
+  {"Label1",       "",                                        "Label15",   ""},
+  {"Panel7",       "Haal de fouten uit deze zin",             "",          "Edit5 Label19"},
   {"Edit5",        "",                                        "Label18",   "Label19"},
   {"Panel8",       "Overzicht van de fouten",                 "",          "Label20 Label21 Label22 Label23 Label24 "
                                                                            "Label25 Label26 Label27 Label28"},

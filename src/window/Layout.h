@@ -30,12 +30,15 @@ std::span<const ControlRow> Layout();
 
 // What a screen reader is told of a control besides what it shows: its name
 // where no label asks for it, the label that asks for it (which names it),
-// and the labels that say more about it (names separated by spaces).
+// the controls whose texts say more about it (names separated by spaces, "*"
+// where the spoken text stands) and a text only heard, never shown (the word
+// to type spelled for a listener).
 struct AccessibleRow {
   std::string_view Control;
   std::string_view Name;
   std::string_view LabelledBy;
   std::string_view DescribedBy;
+  std::string_view Spoken = {};
 };
 
 std::span<const AccessibleRow> AccessibleTexts();

@@ -59,11 +59,15 @@ void Fill(TCheckBox& box, const ControlRow& row) {
 
 // What the accessibility rows tell a screen reader of each control.
 void DescribeForScreenReaders(const std::map<std::string_view, QWidget*>& byName) {
-  const auto labels = [&byName](std::string_view names) {
-    std::vector<QLabel*> found;
+  // The controls named, a null for "*".
+  const auto controls = [&byName](std::string_view names) {
+    std::vector<QWidget*> found;
     for (std::size_t start = 0; start < names.size();) {
       const std::size_t end = std::min(names.find(' ', start), names.size());
-      if (end > start) found.push_back(qobject_cast<QLabel*>(byName.at(names.substr(start, end - start))));
+      if (end > start) {
+        const std::string_view name = names.substr(start, end - start);
+        found.push_back(name == "*" ? nullptr : byName.at(name));
+      }
       start = end + 1;
     }
     return found;
@@ -71,8 +75,8 @@ void DescribeForScreenReaders(const std::map<std::string_view, QWidget*>& byName
   for (const AccessibleRow& row : AccessibleTexts()) {
     QWidget& control = *byName.at(row.Control);
     if (!row.Name.empty()) control.setAccessibleName(FromUtf8(row.Name));
-    for (QLabel* asking : labels(row.LabelledBy)) SetAskingLabel(control, *asking);
-    if (!row.DescribedBy.empty()) SetDescribingLabels(control, labels(row.DescribedBy));
+    for (QWidget* asking : controls(row.LabelledBy)) SetAskingLabel(control, *qobject_cast<QLabel*>(asking));
+    if (!row.DescribedBy.empty()) SetDescribingLabels(control, controls(row.DescribedBy), FromUtf8(row.Spoken));
   }
 }
 

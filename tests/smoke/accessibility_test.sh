@@ -13,7 +13,14 @@
 # screen reader is told and reads (roles, names, descriptions, relations, the
 # events on the way) must be that screen's rows in accessible_screens.txt.
 #
-# usage: accessibility_test.sh [--bus-at-standard-place | --screens] PROGRAM PROBE
+# A screen reader started while the program runs must reach it as well:
+# with --screen-reader-later the accessibility bus runs with its switches off
+# when the program starts, and they are switched on once the window is there;
+# with --accessibility-bus-later the accessibility bus itself starts then, as
+# when the first screen reader of a session brings it up.
+#
+# usage: accessibility_test.sh [--bus-at-standard-place | --screens | --screen-reader-later |
+#                               --accessibility-bus-later] PROGRAM PROBE
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -22,11 +29,18 @@ source "$here/xvfb_lib.sh"
 
 bus_at_standard_place=no
 screens=no
-case ${1:-} in
+# When the screen reader comes: before the program (at-start), or after its
+# window is there with the accessibility bus running (switched-on-later) or
+# not yet running (bus-started-later).
+screen_reader=at-start
+option=${1:-}
+case $option in
   --bus-at-standard-place) bus_at_standard_place=yes; shift ;;
   --screens) screens=yes; shift ;;
+  --screen-reader-later) screen_reader=switched-on-later; shift ;;
+  --accessibility-bus-later) screen_reader=bus-started-later; shift ;;
 esac
-[ $# -eq 2 ] || { echo "usage: $0 [--bus-at-standard-place | --screens] PROGRAM PROBE" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 [--bus-at-standard-place | --screens | --screen-reader-later | --accessibility-bus-later] PROGRAM PROBE" >&2; exit 2; }
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in dbus-run-session dbus-daemon dbus-send "$launcher"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -35,8 +49,7 @@ done
 [ "$screens" = no ] || command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed" >&2; exit 77; }
 if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
   options=()
-  [ "$bus_at_standard_place" = no ] || options=(--bus-at-standard-place)
-  [ "$screens" = no ] || options=(--screens)
+  case $option in --*) options=("$option") ;; esac
   VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "${options[@]}" "$@"
 fi
 program=$1
@@ -57,7 +70,22 @@ if [ "$bus_at_standard_place" = yes ]; then
   [ -S "$runtime/bus" ] || smoke_fail "no session bus at $runtime/bus: $(cat "$SMOKE_TMP/bus.log")"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 fi
-start_accessibility_bus "$runtime"
+# Both switches of the accessibility bus, as a screen reader sets them when it
+# starts and stops.
+switch_screen_reader() {
+  local switch
+  for switch in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:$switch "variant:boolean:$1" >/dev/null
+  done
+}
+case $screen_reader in
+  at-start) start_accessibility_bus "$runtime" ;;
+  switched-on-later)
+    start_accessibility_bus "$runtime"
+    switch_screen_reader false
+    echo "ok: accessibility bus running, screen reader switched off" ;;
+esac
 
 if [ "$bus_at_standard_place" = yes ]; then
   unset DBUS_SESSION_BUS_ADDRESS
@@ -65,6 +93,14 @@ if [ "$bus_at_standard_place" = yes ]; then
 fi
 start_program "$program"
 wait_window "Vaardigheidstest"
+case $screen_reader in
+  switched-on-later)
+    switch_screen_reader true
+    echo "ok: screen reader switched on after the window showed" ;;
+  bus-started-later)
+    start_accessibility_bus "$runtime"
+    echo "ok: accessibility bus started after the window showed" ;;
+esac
 if [ "$screens" = yes ]; then
   # The keys that lead from one screen to the next (as close_on_each_screen.sh).
   names=(intro check-1 check-2 check-3 check-4 check-5 check-6 check-7 check-8 check-9 result error-list)

@@ -184,4 +184,61 @@ TEST_F(AccessibleWindow, WindowIsDescribedByItsShownScreenAsItReadsNow) {
             QStringLiteral("Het eindresultaat:\nHet aantal fouten bedraagt:  \n3"));
 }
 
+// A count alone is read without its caption (a screen reader leaves out
+// labels of one or two words): asked for by its caption, it is named by both,
+// and the screen still shows the count alone.
+TEST_F(AccessibleWindow, CountIsNamedAfterItsCaptionAsItReadsNow) {
+  auto* caption = new TLabel(&form);
+  caption->SetCaption("Het aantal fouten bedraagt:  ");
+  auto* count = new TLabel(&form);
+  count->move(300, 0);
+  SetAskingLabel(*count, *caption);
+  count->SetCaption("0");
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+  count->SetCaption("7");
+
+  EXPECT_EQ(Accessible(count)->text(QAccessible::Name), QStringLiteral("Het aantal fouten bedraagt: 7"));
+  EXPECT_EQ(count->text(), QStringLiteral("7"));
+  EXPECT_EQ(Accessible(caption)->text(QAccessible::Name), QStringLiteral("Het aantal fouten bedraagt:  "));
+}
+
+// An error line keeps its end for a listener however long the answer, though
+// the label draws only as much as a window can show.
+TEST_F(AccessibleWindow, LongCaptionIsNamedWhole) {
+  auto* line = new TLabel(&form);
+  const std::string answer(8 * TLabel::kMostCharactersShown, 'x');
+  const std::string caption = "4 U typte: \"" + answer + "\" in plaats van: \"Computer\"";
+  line->SetCaption(caption);
+  ASSERT_NO_FATAL_FAILURE(ShowAndActivate(form));
+
+  EXPECT_EQ(Accessible(line)->text(QAccessible::Name).toStdString(), caption);
+  line->SetCaption("1: U drukte niet op Enter");
+  EXPECT_EQ(Accessible(line)->text(QAccessible::Name), QStringLiteral("1: U drukte niet op Enter"));
+}
+
+// A description in the order it is heard: texts only heard, captions and a
+// field's text as they stand when asked, empty ones left out.
+TEST_F(AccessibleWindow, DescriptionReadsItsPartsInOrderAsTheyStand) {
+  struct Case {
+    const char* name;
+    bool panel;
+  };
+  for (const Case& row : {Case{"field", false}, Case{"panel", true}}) {
+    SCOPED_TRACE(row.name);
+    TForm window;
+    window.SetClientSize(400, 300);
+    QWidget* described = row.panel ? static_cast<QWidget*>(new TPanel(&window)) : new TEdit(&window);
+    auto* sentence = new TEdit(&window);
+    sentence->SetText("Haal de vauten uit deze sin");
+    auto* closing = new TLabel(&window);
+    closing->SetCaption("Druk op Enter als u klaar bent");
+    auto* empty = new TLabel(&window);
+    SetDescribingLabels(*described, {nullptr, sentence, empty, closing}, QStringLiteral("Computer, met een hoofdletter C"));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(window));
+
+    EXPECT_EQ(Accessible(described)->text(QAccessible::Description),
+              QStringLiteral("Computer, met een hoofdletter C\nHaal de vauten uit deze sin\nDruk op Enter als u klaar bent"));
+  }
+}
+
 }  // namespace

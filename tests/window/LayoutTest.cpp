@@ -181,7 +181,8 @@ TEST_F(WindowTest, TextsAreExact) {
       {form->Label14, "Het eindresultaat:"},
       {form->Label15, "Het aantal fouten bedraagt:  "},
       {form->Label16, "De test is gedaan in:"},
-      {form->Label1, "0"},
+      // The count is told with its caption (a lone number is read without it).
+      {form->Label1, "Het aantal fouten bedraagt: 0"},
       {form->Label17, ""},
       {form->Button4, "Bekijk de fouten"},
       {form->Label18, "Haal de fouten uit deze zin"},
@@ -199,6 +200,7 @@ TEST_F(WindowTest, TextsAreExact) {
     const bool field = qobject_cast<TEdit*>(control) != nullptr;
     EXPECT_EQ(accessible->text(field ? QAccessible::Value : QAccessible::Name).toStdString(), text);
   }
+  EXPECT_EQ(form->Label1->Caption(), "0");
 }
 
 TEST_F(WindowTest, TextAreasHoldTheirLinesExactly) {

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A bus that takes connections but never answers (a dbus-daemon stopped with
+# SIGSTOP) keeps no window from the participant, nor freezes it: nobody asked
+# the program for anything on that bus. The buses are the test's own and
+# stopped before the program starts; once the window is there the bus is
+# continued, the window closed, and the buses ended.
+#
+# usage: stopped_bus_test.sh [--accessibility-bus] PROGRAM PROBE
+#   without option       the session bus is stopped
+#   --accessibility-bus  the session bus answers, with the accessibility bus
+#                        started on it (no screen reader switched on), and the
+#                        accessibility bus's daemon is stopped
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../smoke/xvfb_lib.sh
+source "$here/../smoke/xvfb_lib.sh"
+
+stopped=session
+if [ "${1:-}" = --accessibility-bus ]; then
+  stopped=accessibility
+  shift
+fi
+[ $# -eq 2 ] || { echo "usage: $0 [--accessibility-bus] PROGRAM PROBE" >&2; exit 2; }
+command -v dbus-daemon >/dev/null || { echo "SKIP: dbus-daemon is not installed" >&2; exit 77; }
+if [ "$stopped" = accessibility ]; then
+  for tool in dbus-run-session dbus-send pgrep /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+  done
+  if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
+    VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" --accessibility-bus "$@"
+  fi
+fi
+program=$1
+smoke_init "$2"
+
+STOPPED_PID=""
+BUS_PID=""
+# A stopped process takes no signal but SIGKILL and SIGCONT: continue it first.
+continue_stopped_bus() {
+  [ -z "$STOPPED_PID" ] || kill -CONT "$STOPPED_PID" 2>/dev/null || true
+}
+stop_buses() {
+  continue_stopped_bus
+  _stop_child "$LAUNCHER_PID"
+  LAUNCHER_PID=""
+  _stop_child "$BUS_PID"
+  BUS_PID=""
+  # The accessibility bus's daemon is the launcher's child, and ends with it.
+  [ -z "$STOPPED_PID" ] || ! _running "$STOPPED_PID" || kill -KILL "$STOPPED_PID" 2>/dev/null || true
+  STOPPED_PID=""
+}
+# The script's own status goes on to smoke_cleanup, which ends with it.
+end_test() {
+  local status=$?
+  stop_buses
+  (exit "$status")
+  smoke_cleanup
+}
+trap end_test EXIT
+
+runtime=$SMOKE_TMP/runtime
+mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+start_xvfb
+
+if [ "$stopped" = session ]; then
+  bus=$SMOKE_TMP/session-bus
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" >"$SMOKE_TMP/bus.log" 2>&1 &
+  BUS_PID=$!
+  for _ in $(seq 100); do
+    [ -S "$bus" ] && break
+    sleep 0.1
+  done
+  [ -S "$bus" ] || smoke_fail "the session bus did not start: $(cat "$SMOKE_TMP/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+  STOPPED_PID=$BUS_PID
+else
+  start_accessibility_bus "$runtime"
+  # As on a desktop without assistive tools.
+  for switch in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:$switch variant:boolean:false >/dev/null
+  done
+  STOPPED_PID=$(pgrep -P "$LAUNCHER_PID" -x dbus-daemon) || smoke_fail "the accessibility bus's daemon was not found"
+  # The launcher also puts the bus's address on the X root window, where Qt
+  # looks for it first; a moment after it starts.
+  if command -v xprop >/dev/null; then
+    for _ in $(seq 100); do
+      xprop -root AT_SPI_BUS 2>/dev/null | grep -q '"' && break
+      sleep 0.1
+    done
+    xprop -root AT_SPI_BUS 2>/dev/null | grep -q '"' && echo "ok: the bus's address is on the root window" ||
+      echo "note: the launcher put no address on the root window"
+  fi
+fi
+kill -STOP "$STOPPED_PID"
+echo "ok: the $stopped bus is stopped"
+
+start_program "$program"
+# Generous, to end a wait: a program that waits for the bus shows nothing for
+# minutes.
+wait_window "Vaardigheidstest" 10000
+echo "ok: the window is there while the bus is stopped"
+# The window still answers: a frozen one would not end when closed.
+close_window_and_expect_status "$WINDOW_ID" 0 10
+stop_buses
+smoke_result
