@@ -10,12 +10,14 @@
 #include "DesktopSession.h"
 #include "PixelDensity.h"
 #include "SessionBus.h"
+#include "ShortResources.h"
 #include "StartupPhase.h"
 #include "SystemColours.h"
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
 using toolkit::EndWhereNoThreadStarts;
+using toolkit::EndWhereResourcesFallShort;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
 using toolkit::StartupPhaseDone;
@@ -60,6 +62,7 @@ void PrepareForQt() {
   AskForNoSessionBusWhereNoneRuns();
   EndWhereNoDisplay();
   EndWhereNoThreadStarts();
+  EndWhereResourcesFallShort();
 }
 
 void ApplyProgramLook(QApplication& app) {

@@ -4,7 +4,8 @@
 # `set -euo pipefail`, then:
 #
 #   smoke_init PROBE             work dir, cleanup on exit (kills what was started)
-#   start_xvfb [WIDTHxHEIGHT]    a new server on a free display; sets DISPLAY
+#   start_xvfb [WIDTHxHEIGHT [DEPTH]]  a new server on a free display (24-bit
+#                                colour unless DEPTH); sets DISPLAY
 #   start_program PROGRAM [ARG]  the program on that display; sets PROGRAM_PID
 #   wait_window TITLE [MS]       sets WINDOW_ID to the program's mapped window
 #   save_screenshot ID FILE [BEFORE]
@@ -95,7 +96,7 @@ _running() {
 # lock file, which holds the pid of the server that won.
 # shellcheck disable=SC2120  # most tests take the default size
 start_xvfb() {
-  local size=${1:-1280x1024}
+  local size=${1:-1280x1024} depth=${2:-24}
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
   # The server picks a free display itself and tells its number: no two
   # tests running side by side can race for one.
@@ -103,7 +104,7 @@ start_xvfb() {
   : >"$number_file"
   # -noreset: what a test puts on the server (X resources, a keyboard layout)
   # stays when the last client disconnects.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then

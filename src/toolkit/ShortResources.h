@@ -1,0 +1,15 @@
+#pragma once
+
+namespace toolkit {
+
+// Where the machine has too little of what the window needs, the program says
+// so in one line on standard error and ends with status 1, without a core
+// dump: not Qt's abort, a black window or a crash at the first key.
+//  - Memory: an allocation that fails (in any thread, Qt's own included), a
+//    start-up Qt gives up on, or a crash while the address space is used up.
+//  - Colours: a screen Qt cannot draw the window on (256 colours or fewer,
+//    with no visual of true colour beside them).
+// Called once, as the last step before Qt starts.
+void EndWhereResourcesFallShort();
+
+}  // namespace toolkit
