@@ -34,7 +34,8 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # memory watched; the package's files, documents and lintian (python3 reads
 # the metainfo); the bench; the desktops people run: GNOME's compositor
 # headless with XWayland and Qt's Wayland plugin, the IBus and fcitx5 input
-# methods with Qt's front ends; a font for the characters Tahoma lacks (the
+# methods with Qt's front ends; the locale sources (locales) for dead keys
+# under locales the test makes itself; a font for the characters Tahoma lacks (the
 # error lines that quote them); git for the package built again from a copy
 # of the sources.
 test_linux=("${package[@]}"
@@ -42,7 +43,7 @@ test_linux=("${package[@]}"
             mutter xwayland qt6-wayland ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
             strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
             desktop-file-utils appstream lintian mandoc groff-base
-            libxcb-damage0-dev python3 git)
+            libxcb-damage0-dev python3 git locales)
 # The Windows build with its suites (GoogleTest's sources, compiled for it)
 # and its tests under Wine (unzip for the portable zip, python3 reads the
 # shortcuts).
