@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A paste while another program holds the clipboard. One that never answers (a
 # hung program) freezes nothing: right after Ctrl+V or Shift+Insert in a
-# field, or Ctrl+V on the intro, the window still answers a close request, and
+# field, or Ctrl+V in the intro's text, the window still answers a close request, and
 # the paste pastes nothing. One that answers still pastes its text.
 #
 # The bound on the close is there to end a freeze, not to time the program:
@@ -41,6 +41,13 @@ start_owner() {
 
 to_check_4="key Return;key a;key a;key BackSpace"
 
+# A click into the intro's text, halfway down the window.
+click_intro_text() {
+  local x y w h
+  read -r x y w h <<<"$(window_geometry "$WINDOW_ID")"
+  xdotool mousemove $((x + w / 2)) $((y + h * 55 / 100)) click 1
+}
+
 # paste_then_close WHAT TO_SCREEN PASTE : the close request right after the
 # paste ends the program within a few seconds.
 paste_then_close() {
@@ -48,7 +55,9 @@ paste_then_close() {
   start_program "$program"
   wait_window "Vaardigheidstest"
   save_screenshot "$WINDOW_ID" "$SMOKE_TMP/intro.png"
-  if [ -n "$to_screen" ]; then
+  if [ "$to_screen" = intro-text ]; then
+    click_intro_text
+  else
     press "$to_screen"
     save_screenshot "$WINDOW_ID" "$SMOKE_TMP/screen.png" "$SMOKE_TMP/intro.png"
   fi
@@ -85,7 +94,7 @@ start_xvfb
 start_owner stall
 paste_then_close "Ctrl+V in a field" "$to_check_4" "key ctrl+v"
 paste_then_close "Shift+Insert in a field" "$to_check_4" "key shift+Insert"
-paste_then_close "Ctrl+V on the intro" "" "key ctrl+v"
+paste_then_close "Ctrl+V in the intro's text" intro-text "key ctrl+v"
 field_after stalled-paste "key ctrl+v;key z"
 field_after typed-z "key z"
 expect_equal "the field after Ctrl+V from an owner that never answers, then z, against z typed" \
