@@ -22,7 +22,11 @@ class Xkbcommon {
     contextUnref_ = reinterpret_cast<Unref>(dlsym(library_, "xkb_context_unref"));
     tableNew_ = reinterpret_cast<TableNew>(dlsym(library_, "xkb_compose_table_new_from_locale"));
     tableUnref_ = reinterpret_cast<Unref>(dlsym(library_, "xkb_compose_table_unref"));
-    if (contextNew_ && contextUnref_ && tableNew_ && tableUnref_) context_ = contextNew_(0);
+    const auto logLevel = reinterpret_cast<SetLogLevel>(dlsym(library_, "xkb_context_set_log_level"));
+    if (!contextNew_ || !contextUnref_ || !tableNew_ || !tableUnref_ || !logLevel) return;
+    context_ = contextNew_(0);
+    // A locale without a table is what this looks for, not an error to print.
+    if (context_) logLevel(context_, kOnlyCritical);
   }
   ~Xkbcommon() {
     if (context_) contextUnref_(context_);
@@ -45,6 +49,8 @@ class Xkbcommon {
   using ContextNew = void* (*)(int);
   using TableNew = void* (*)(void*, const char*, int);
   using Unref = void (*)(void*);
+  using SetLogLevel = void (*)(void*, int);
+  static constexpr int kOnlyCritical = 10;  // XKB_LOG_LEVEL_CRITICAL
   void* library_;
   ContextNew contextNew_ = nullptr;
   Unref contextUnref_ = nullptr;
@@ -95,15 +101,14 @@ void UseAComposeTableForEveryLocale() {
   if (!Setting("XCOMPOSEFILE").empty()) return;  // the user's own table
   const Xkbcommon xkb;
   if (!xkb.Usable()) return;
-  if (xkb.HasComposeTable(LocaleFromEnvironment().c_str()) && xkb.HasComposeTable(LocaleOfTheCLibrary().c_str()))
-    return;
-  for (const char* fallback : {"C.UTF-8", "C"}) {
-    const std::string file = ComposeFileOf(fallback);
-    if (file.empty()) continue;
-    setenv("XCOMPOSEFILE", file.c_str(), 1);
-    if (xkb.HasComposeTable(LocaleFromEnvironment().c_str())) return;
-  }
-  unsetenv("XCOMPOSEFILE");
+  const std::string named = LocaleFromEnvironment();
+  const std::string chosen = LocaleOfTheCLibrary();
+  if (xkb.HasComposeTable(named.c_str()) && (chosen == named || xkb.HasComposeTable(chosen.c_str()))) return;
+  // C.UTF-8's table (xkbcommon reads UTF-8 tables only: C's Latin-1 one fails).
+  const std::string file = ComposeFileOf("C.UTF-8");
+  if (file.empty()) return;
+  setenv("XCOMPOSEFILE", file.c_str(), 1);
+  if (!xkb.HasComposeTable(named.c_str())) unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace toolkit

@@ -107,6 +107,8 @@ typed_in_locale() {
   press "$keys"
   save_screenshot "$WINDOW_ID" "$SMOKE_TMP/$name-typed.png" "$SMOKE_TMP/$name-check-4.png"
   close_window_and_expect_status "$WINDOW_ID" 0 5
+  expect_equal "lines about compose tables on standard error under $locale" \
+    "$(grep -c -i 'compose' "$PROGRAM_LOG" || true)" 0
 }
 
 # Accents are a few pixels each: a dozen of them, to tell them from cursors.
