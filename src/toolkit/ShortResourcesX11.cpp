@@ -122,13 +122,20 @@ void Crashed(int signal) {
 }
 
 void ReportCrashesForWantOfMemory() {
+  // The main thread's stack grows into the address space too: where it cannot,
+  // the handler needs a stack of its own, set aside now.
+  alignas(16) static char handlerStack[64 * 1024];
+  stack_t own{};
+  own.ss_sp = handlerStack;
+  own.ss_size = sizeof handlerStack;
+  sigaltstack(&own, nullptr);
   for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) {
     struct sigaction earlier {};
     // A sanitizer or a debugging harness that handles the signal keeps it.
     if (sigaction(signal, nullptr, &earlier) != 0 || earlier.sa_handler != SIG_DFL) continue;
     struct sigaction report {};
     report.sa_handler = Crashed;
-    report.sa_flags = SA_RESETHAND;
+    report.sa_flags = SA_RESETHAND | SA_ONSTACK;
     sigemptyset(&report.sa_mask);
     sigaction(signal, &report, nullptr);
   }
