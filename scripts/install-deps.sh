@@ -37,7 +37,8 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 # headless with XWayland and Qt's Wayland plugin, KDE Plasma's window
 # manager on X11 and on Wayland with its Breeze title bars (the same package
 # names on Debian 12 and 13), the IBus and fcitx5 input methods with Qt's
-# front ends; a font for the characters Tahoma lacks (the
+# front ends; the locale sources (locales) for dead keys under locales the
+# test makes itself; a font for the characters Tahoma lacks (the
 # error lines that quote them); git for the package built again from a copy
 # of the sources; a wall clock set during a run (libfaketime).
 test_linux=("${package[@]}"

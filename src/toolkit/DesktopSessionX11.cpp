@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "ComposeTable.h"
+
 namespace toolkit {
 
 void ChooseDesktopPlatform() {
@@ -12,6 +14,7 @@ void ChooseDesktopPlatform() {
     const QByteArray modules = qgetenv(variable);
     if (!modules.isEmpty()) qputenv(variable, InputMethodForSession(modules));
   }
+  UseAComposeTableForEveryLocale();
 }
 
 }  // namespace toolkit

@@ -17,7 +17,9 @@ void KeepRunningWithoutAReader();
 // Where no display can show the window (no X display reachable and no Wayland
 // display, as the platform Qt is asked for needs), says so in one line on
 // standard error, naming what was tried, and ends the program with status 1,
-// before Qt would abort. The X connection that found the display answering
+// before Qt would abort; so does an X screen Qt cannot draw the window on (256
+// colours or fewer, no true colour beside them: a black window, then a crash).
+// The X connection that found the display answering
 // stays open until Release(), once Qt has its own: closing a server's only
 // client resets the server, and one started with -terminate exits.
 class StartupDisplayCheck {

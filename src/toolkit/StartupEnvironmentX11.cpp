@@ -65,12 +65,29 @@ std::string WaylandDisplayMissing() {
 }
 
 // A connection to the display where it answers; null otherwise.
-xcb_connection_t* ConnectionThatAnswers(const std::string& display) {
+xcb_connection_t* ConnectionThatAnswers(const std::string& display, int& screenNumber) {
   if (display.empty()) return nullptr;
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
   if (xcb_connection_has_error(connection) == 0) return connection;
   xcb_disconnect(connection);
   return nullptr;
+}
+
+// Qt draws the window into a picture of the screen's true colours; a screen
+// of a colour table (256 colours) gives it none, and the window stays black.
+// The colour depth of the screen where it has no true colour of 16 bits or
+// more; 0 where it has (or where there is no such screen: Qt's to tell).
+unsigned DepthWithoutTrueColour(xcb_connection_t* connection, int screenNumber) {
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
+  if (screens.rem == 0) return 0;
+  for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0; xcb_depth_next(&depths)) {
+    if (depths.data->depth < 16) continue;
+    for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0; xcb_visualtype_next(&visuals))
+      if (visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR || visuals.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR)
+        return 0;
+  }
+  return screens.data->root_depth;
 }
 
 }  // namespace
@@ -81,8 +98,18 @@ StartupDisplayCheck::StartupDisplayCheck() {
   bool onlyX = true;
   for (const std::string& platform : PlatformsToTry()) {
     if (platform == "xcb") {
-      connection_ = ConnectionThatAnswers(display);
-      if (connection_) return;
+      int screenNumber = 0;
+      connection_ = ConnectionThatAnswers(display, screenNumber);
+      if (connection_) {
+        if (const unsigned depth = DepthWithoutTrueColour(connection_, screenNumber)) {
+          std::fprintf(stderr,
+                       "vaardigheidstest: cannot show the window on the display \"%s\": its screen has %llu colours, "
+                       "the window needs 65536 or more (16-bit colour)\n",
+                       display.c_str(), 1ULL << depth);
+          std::exit(1);
+        }
+        return;
+      }
       tried.push_back(display.empty() ? "DISPLAY is not set" : "cannot connect to the X display \"" + display + "\"");
     } else if (IsWayland(platform)) {
       const std::string missing = WaylandDisplayMissing();

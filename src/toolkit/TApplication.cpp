@@ -10,11 +10,13 @@
 #include "PixelDensity.h"
 #include "ProgramStyle.h"
 #include "SessionBus.h"
+#include "ShortResources.h"
 #include "StartupPhase.h"
 #include "SystemColours.h"
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
+using toolkit::EndWhereResourcesFallShort;
 using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
 using toolkit::PrepareForQt;
@@ -58,6 +60,7 @@ void PrepareForQt() {
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneAnswers();
   EndWhereNoThreadStarts();
+  EndWhereResourcesFallShort();
 }
 
 void ApplyProgramLook(QApplication& app) {

@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "ClipboardText.h"
 #include "TextHeight.h"
 
+using toolkit::ClipboardText;
 using toolkit::DeliverInputMethodCommit;
 using toolkit::DeliverKeyPress;
 using toolkit::FromUtf8;
@@ -68,7 +70,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::PasteFirstLine(PasteSource source) {
   if (isReadOnly()) return;
   const QClipboard::Mode mode = source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard;
-  const QString line = FirstLine(QGuiApplication::clipboard()->text(mode));
+  const QString line = FirstLine(ClipboardText(mode));
   if (!line.isEmpty() || hasSelectedText()) InsertAsOneStep(line);
 }
 

@@ -1,8 +1,10 @@
 #include "TMemo.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -10,8 +12,10 @@
 
 #include "Accessible.h"
 #include "ClassicLineLayout.h"
+#include "ClipboardText.h"
 
 using toolkit::ClassicLineLayout;
+using toolkit::ClipboardText;
 using toolkit::DeliverInputMethodCommit;
 using toolkit::DeliverKeyPress;
 using toolkit::FromUtf8;
@@ -38,7 +42,34 @@ std::string TMemo::Text() const { return ToUtf8(toPlainText()); }
 void TMemo::SetText(const std::string& text) { setPlainText(FromUtf8(text)); }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
+  DeliverKeyPress(OnKeyPress, event, [this](QKeyEvent* key) {
+    if (key->matches(QKeySequence::Paste)) {
+      key->accept();
+      return PasteText(QClipboard::Clipboard);
+    }
+    QPlainTextEdit::keyPressEvent(key);
+  });
+}
+
+void TMemo::PasteText(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString text = ClipboardText(mode);
+  if (text.isEmpty()) return;
+  QMimeData pasted;
+  pasted.setText(text);
+  insertFromMimeData(&pasted);
+}
+
+// The middle button pastes the X11 selection where it is pressed.
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (!isReadOnly()) {
+      setTextCursor(cursorForPosition(event->position().toPoint()));
+      PasteText(QClipboard::Selection);
+    }
+    return event->accept();
+  }
+  QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {

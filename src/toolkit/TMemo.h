@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -10,7 +11,8 @@
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
 // Enter makes a new line, Tab moves the focus. Lines are spaced as the
 // classic controls space them (ClassicLineLayout). Pasted or dropped text
-// fills it up to kPasteLimit characters; the rest is left out.
+// fills it up to kPasteLimit characters; the rest is left out. A paste takes
+// the clipboard's text as ClipboardText gives it: within a short wait.
 class TMemo : public QPlainTextEdit, public TControl {
   Q_OBJECT
   Q_INTERFACES(TControl)
@@ -36,4 +38,8 @@ class TMemo : public QPlainTextEdit, public TControl {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void PasteText(QClipboard::Mode mode);
 };

@@ -24,6 +24,13 @@
 #   sigterm, sigint, sighup  the signal while Qt waits for a Wayland display
 #              that never answers: the program ends by it, leaving nothing
 #   memory     too little address space for Qt (ulimit -v)
+#   memory-levels  every address-space limit in the last 16 MB below the
+#              lowest the window works with, that level found by bisection:
+#              each ends with the window working or with one line about
+#              memory and status 1, never with a signal
+#   colours-256  a screen of 256 colours, which Qt cannot draw the window on:
+#              one line saying so and status 1
+#   colours-65536  a screen of 16-bit colour: the window works there
 #   processes  too few processes left for a second thread (ulimit -u, as an
 #              unprivileged user id nothing else uses: the limit does not bind
 #              root, and counts every process of its user)
@@ -197,6 +204,51 @@ $ERRORS
 ---" >&2
 }
 
+# The program with at most KIB KiB of address space, at most 20 s; sets
+# OUTCOME: "window" (its window came, took a key and closing it ended the
+# program with status 0), "line" (it ended with status 1 and a last line about
+# memory), or what went wrong instead.
+try_memory_level() {
+  local kib=$1 _ status=0
+  (ulimit -c 0; ulimit -v "$kib"; exec env QT_QPA_PLATFORM=xcb "$program") >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
+  PROGRAM_PID=$!
+  OUTCOME="still running after 20 s with no window"
+  for _ in $(seq 80); do
+    if WINDOW_ID=$(probe wait-window Vaardigheidstest 250 2>/dev/null); then
+      # A window Qt could not allocate the picture of is black and crashes at
+      # the first key.
+      xdotool key Return
+      sleep 0.5
+      probe close "$WINDOW_ID" 2>/dev/null || true
+      for _ in $(seq 50); do
+        _running "$PROGRAM_PID" || break
+        sleep 0.1
+      done
+      OUTCOME="window"
+      break
+    fi
+    _running "$PROGRAM_PID" || { OUTCOME="ended"; break; }
+  done
+  if _running "$PROGRAM_PID"; then
+    kill -KILL "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    PROGRAM_PID=""
+    OUTCOME="$OUTCOME; still running 5 s after the close request"
+    return
+  fi
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  local last
+  last=$(grep -v '^QPainter\|^QWidget::paintEngine' "$SMOKE_TMP/errors" | tail -n 1 || true)
+  if [ "$OUTCOME" = window ] && [ "$status" -eq 0 ]; then
+    return
+  elif [ "$status" -eq 1 ] && grep -q -E '^vaardigheidstest: .*too little memory' <<<"$last"; then
+    OUTCOME="line"
+  else
+    OUTCOME="status $status, last line: $last"
+  fi
+}
+
 case $case_name in
   display-unset)
     run_failing 'unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM' env
@@ -275,6 +327,42 @@ case $case_name in
     start_xvfb
     run_failing 'ulimit -v 100000' env QT_QPA_PLATFORM=xcb
     expect_one_line_and_status_1 '^vaardigheidstest: cannot start' ;;
+  memory-levels)
+    if ldd "$program" | grep -q libasan; then
+      echo "SKIP: AddressSanitizer reserves more address space than the limit allows" >&2
+      exit 77
+    fi
+    start_xvfb
+    # The lowest limit (to 1 MB) the window works with: far too little at 50 MB,
+    # plenty at 2 GB.
+    low=50000 high=2000000
+    try_memory_level "$high"
+    expect_equal "the window with 2 GB of address space" "$OUTCOME" window
+    while [ $((high - low)) -gt 1000 ]; do
+      middle=$(((low + high) / 2))
+      try_memory_level "$middle"
+      if [ "$OUTCOME" = window ]; then high=$middle; else low=$middle; fi
+    done
+    echo "the window works from ${high} KiB of address space on"
+    for step in $(seq 1 16); do
+      level=$((high - step * 1000))
+      try_memory_level "$level"
+      case $OUTCOME in
+        window | line) echo "ok: ${level} KiB: $OUTCOME" ;;
+        *) check_failed "at ${level} KiB the window or the line about memory, not: $OUTCOME
+$(grep -v '^QPainter' "$SMOKE_TMP/errors" | tail -n 5)" ;;
+      esac
+    done ;;
+  colours-256)
+    start_xvfb 1280x1024 8
+    run_failing '' env QT_QPA_PLATFORM=xcb
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot show the window on the display ":[0-9]+": its screen has 256 colours, the window needs 65536 or more \(16-bit colour\)$' ;;
+  colours-65536)
+    start_xvfb 1280x1024 16
+    start_program "$program"
+    wait_window "Vaardigheidstest"
+    xdotool key Return
+    close_window_and_expect_status "$WINDOW_ID" 0 5 ;;
   processes)
     command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed" >&2; exit 77; }
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to run the program as another user" >&2; exit 77; }

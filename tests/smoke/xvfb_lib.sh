@@ -4,9 +4,10 @@
 # `set -euo pipefail`, then:
 #
 #   smoke_init PROBE             work dir, cleanup on exit (kills what was started)
-#   start_xvfb [WIDTHxHEIGHT]    a new server on a free display of the tests'
-#                                range (VAARDIGHEIDSTEST_DISPLAYS,
-#                                ../support/test_xvfb.sh); sets DISPLAY
+#   start_xvfb [WIDTHxHEIGHT [DEPTH]]  a new server on a free display of the
+#                                tests' range (VAARDIGHEIDSTEST_DISPLAYS,
+#                                ../support/test_xvfb.sh), 24-bit colour
+#                                unless DEPTH; sets DISPLAY
 #   start_program PROGRAM [ARG]  the program on that display; sets PROGRAM_PID
 #   wait_window TITLE [MS]       sets WINDOW_ID to the program's mapped window
 #   save_screenshot ID FILE [BEFORE]
@@ -97,11 +98,11 @@ smoke_cleanup() {
 # Starts Xvfb on a free display of the tests' range (../support/test_xvfb.sh).
 # shellcheck disable=SC2120  # most tests take the default size
 start_xvfb() {
-  local size=${1:-1280x1024}
+  local size=${1:-1280x1024} depth=${2:-24}
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
   # -noreset: what a test puts on the server (X resources, a keyboard layout)
   # stays when the last client disconnects.
-  if launch_xvfb "$SMOKE_TMP" -screen 0 "${size}x24" -nolisten tcp -noreset && _wait_xvfb_ready "$XVFB_DISPLAY"; then
+  if launch_xvfb "$SMOKE_TMP" -screen 0 "${size}x${depth}" -nolisten tcp -noreset && _wait_xvfb_ready "$XVFB_DISPLAY"; then
     export DISPLAY=$XVFB_DISPLAY
     unset WAYLAND_DISPLAY
     return 0

@@ -1,0 +1,8 @@
+#include "ComposeTable.h"
+
+namespace toolkit {
+
+// Windows composes dead keys itself.
+void UseAComposeTableForEveryLocale() {}
+
+}  // namespace toolkit

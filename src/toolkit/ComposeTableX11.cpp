@@ -1,0 +1,114 @@
+#include "ComposeTable.h"
+
+#include <dlfcn.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace toolkit {
+
+namespace {
+
+// The few calls of xkbcommon this needs, from the library Qt itself loads
+// (its soname is stable), so the build needs no headers of it.
+class Xkbcommon {
+ public:
+  Xkbcommon() : library_(dlopen("libxkbcommon.so.0", RTLD_LAZY | RTLD_LOCAL)) {
+    if (!library_) return;
+    contextNew_ = reinterpret_cast<ContextNew>(dlsym(library_, "xkb_context_new"));
+    contextUnref_ = reinterpret_cast<Unref>(dlsym(library_, "xkb_context_unref"));
+    tableNew_ = reinterpret_cast<TableNew>(dlsym(library_, "xkb_compose_table_new_from_locale"));
+    tableUnref_ = reinterpret_cast<Unref>(dlsym(library_, "xkb_compose_table_unref"));
+    const auto logLevel = reinterpret_cast<SetLogLevel>(dlsym(library_, "xkb_context_set_log_level"));
+    if (!contextNew_ || !contextUnref_ || !tableNew_ || !tableUnref_ || !logLevel) return;
+    context_ = contextNew_(0);
+    // A locale without a table is what this looks for, not an error to print.
+    if (context_) logLevel(context_, kOnlyCritical);
+  }
+  ~Xkbcommon() {
+    if (context_) contextUnref_(context_);
+    if (library_) dlclose(library_);
+  }
+  Xkbcommon(const Xkbcommon&) = delete;
+  Xkbcommon& operator=(const Xkbcommon&) = delete;
+
+  bool Usable() const { return context_ != nullptr; }
+
+  // Whether Qt, asking for this locale's table, gets one.
+  bool HasComposeTable(const char* locale) const {
+    void* table = tableNew_(context_, locale, 0);
+    if (!table) return false;
+    tableUnref_(table);
+    return true;
+  }
+
+ private:
+  using ContextNew = void* (*)(int);
+  using TableNew = void* (*)(void*, const char*, int);
+  using Unref = void (*)(void*);
+  using SetLogLevel = void (*)(void*, int);
+  static constexpr int kOnlyCritical = 10;  // XKB_LOG_LEVEL_CRITICAL
+  void* library_;
+  ContextNew contextNew_ = nullptr;
+  Unref contextUnref_ = nullptr;
+  TableNew tableNew_ = nullptr;
+  Unref tableUnref_ = nullptr;
+  void* context_ = nullptr;
+};
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The locale Qt asks the table for: the first of LC_ALL, LC_CTYPE and LANG
+// that is set (Qt 6.8), or what the C library makes of them (Qt 6.4).
+std::string LocaleFromEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const std::string value = Setting(name); !value.empty()) return value;
+  return "C";
+}
+
+std::string LocaleOfTheCLibrary() {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  const std::string locale = chosen ? chosen : before;
+  std::setlocale(LC_CTYPE, before.c_str());
+  return locale;
+}
+
+// The compose file the X locale files give a locale: "FILE: LOCALE" lines
+// in compose.dir.
+std::string ComposeFileOf(const std::string& locale) {
+  std::string folder = Setting("XLOCALEDIR");
+  if (folder.empty()) folder = "/usr/share/X11/locale";
+  std::ifstream list(folder + "/compose.dir");
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream fields(line);
+    std::string file, name;
+    if (!(fields >> file >> name) || file.empty() || file.front() == '#' || file.back() != ':') continue;
+    if (name == locale) return folder + "/" + file.substr(0, file.size() - 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+void UseAComposeTableForEveryLocale() {
+  if (!Setting("XCOMPOSEFILE").empty()) return;  // the user's own table
+  const Xkbcommon xkb;
+  if (!xkb.Usable()) return;
+  const std::string named = LocaleFromEnvironment();
+  const std::string chosen = LocaleOfTheCLibrary();
+  if (xkb.HasComposeTable(named.c_str()) && (chosen == named || xkb.HasComposeTable(chosen.c_str()))) return;
+  // C.UTF-8's table (xkbcommon reads UTF-8 tables only: C's Latin-1 one fails).
+  const std::string file = ComposeFileOf("C.UTF-8");
+  if (file.empty()) return;
+  setenv("XCOMPOSEFILE", file.c_str(), 1);
+  if (!xkb.HasComposeTable(named.c_str())) unsetenv("XCOMPOSEFILE");
+}
+
+}  // namespace toolkit

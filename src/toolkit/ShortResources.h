@@ -1,0 +1,13 @@
+#pragma once
+
+namespace toolkit {
+
+// Where the machine has too little memory for the window, the program says
+// so in one line on standard error and ends with status 1, without a core
+// dump: not Qt's abort, a black window or a crash at the first key.
+//  - Memory: an allocation that fails (in any thread, Qt's own included), a
+//    start-up Qt gives up on, or a crash while the address space is used up.
+// Called once, as the last step before Qt starts.
+void EndWhereResourcesFallShort();
+
+}  // namespace toolkit

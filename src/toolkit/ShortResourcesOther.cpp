@@ -1,0 +1,8 @@
+#include "ShortResources.h"
+
+namespace toolkit {
+
+// Windows draws on every screen it offers and reports memory in its own way.
+void EndWhereResourcesFallShort() {}
+
+}  // namespace toolkit
