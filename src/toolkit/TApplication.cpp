@@ -15,6 +15,7 @@
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
+using toolkit::AskWhereTheAccessibilityBusIs;
 using toolkit::EndWhereNoThreadStarts;
 using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
@@ -37,11 +38,12 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
   // Once more with Qt's libraries and X connection in memory: the session-bus
   // thread starts later still.
   EndWhereNoThreadStarts();
-  ExposeToScreenReadersStartedLater();
+  AskWhereTheAccessibilityBusIs();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
   if (LoadQtTranslation(qtTexts_)) QCoreApplication::installTranslator(&qtTexts_);
+  ExposeToScreenReadersStartedLater();
 }
 
 int TApplication::Run() { return QApplication::exec(); }

@@ -53,6 +53,8 @@ stop_buses() {
 # The script's own status goes on to smoke_cleanup, which ends with it.
 end_test() {
   local status=$?
+  # A trap's commands run under errexit as well: (exit "$status") would end it.
+  set +e
   stop_buses
   (exit "$status")
   smoke_cleanup
