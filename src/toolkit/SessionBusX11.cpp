@@ -62,6 +62,7 @@ void ExposeToScreenReadersStartedLater() {
   if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
   QByteArray address;
   if (std::optional<QDBusPendingCall>& answer = AccessibilityBusAnswer()) {
+    answer->waitForFinished();
     const QDBusPendingReply<QString> reply(*answer);
     answer.reset();
     if (reply.isValid()) address = reply.value().toUtf8();
