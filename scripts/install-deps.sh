@@ -44,7 +44,7 @@ windows=(cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 test_linux=("${package[@]}"
             libgtest-dev xvfb xauth x11-utils x11-xkb-utils x11-xserver-utils xdotool openbox imagemagick
             mutter xwayland qt6-wayland kwin-x11 kwin-wayland kwin-style-breeze ibus fcitx5 fcitx5-frontend-qt6 fonts-dejavu-core
-            strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca
+            strace valgrind dbus dbus-x11 at-spi2-core python3-pyatspi orca procps
             desktop-file-utils appstream lintian mandoc groff-base
             libxcb-damage0-dev locales python3 git libfaketime)
 # The Windows build with its suites (GoogleTest's sources, compiled for it)

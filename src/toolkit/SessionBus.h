@@ -21,7 +21,11 @@ void AskForNoSessionBusWhereNoneAnswers();
 // Where that bus takes connections but does not answer, the bridge is told of
 // no accessibility bus at all: it would wait for it on the main thread, and
 // the window would not show.
-// Call once the application object exists, before the first window.
+// AskWhereTheAccessibilityBusIs once the application object exists: it asks
+// the session bus without waiting, so the answer comes while the fonts load.
+// ExposeToScreenReadersStartedLater before the first window: it takes the
+// answer (two seconds at most) and settles what the bridge is told.
+void AskWhereTheAccessibilityBusIs();
 void ExposeToScreenReadersStartedLater();
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@ namespace toolkit {
 
 // Accessibility here goes through the platform's own interfaces, not D-Bus.
 void AskForNoSessionBusWhereNoneAnswers() {}
+void AskWhereTheAccessibilityBusIs() {}
 void ExposeToScreenReadersStartedLater() {}
 
 }  // namespace toolkit

@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 #include "BusProbe.h"
 
@@ -29,18 +32,11 @@ QByteArray SessionBusAddress() {
   return "unix:path=" + QFile::encodeName(standardPlace).toPercentEncoding("/");
 }
 
-// The address of the accessibility bus, from its launcher on the session bus.
-// Empty where none runs or it does not answer: the launcher is not started
-// for this, and where none runs Qt's bridge waits for one to appear.
-QByteArray AccessibilityBusAddress() {
-  QDBusConnection sessionBus = QDBusConnection::sessionBus();
-  if (!sessionBus.isConnected()) return {};
-  QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-  ask.setAutoStartService(false);
-  const QDBusMessage reply = sessionBus.call(ask, QDBus::Block, static_cast<int>(kBusAnswerWait.count()));
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  return reply.arguments().constFirst().toString().toUtf8();
+// The launcher's answer on the session bus with the accessibility bus's
+// address, while it is awaited.
+std::optional<QDBusPendingCall>& AccessibilityBusAnswer() {
+  static std::optional<QDBusPendingCall> answer;
+  return answer;
 }
 
 }  // namespace
@@ -50,9 +46,27 @@ void AskForNoSessionBusWhereNoneAnswers() {
   if (address.isEmpty() || BusIsSilent(address, kBusAnswerWait)) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// The launcher is not started for this: where none runs, Qt's bridge waits
+// for one to appear.
+void AskWhereTheAccessibilityBusIs() {
+  if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  QDBusConnection sessionBus = QDBusConnection::sessionBus();
+  if (!sessionBus.isConnected()) return;
+  QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+  ask.setAutoStartService(false);
+  AccessibilityBusAnswer() = sessionBus.asyncCall(ask, static_cast<int>(kBusAnswerWait.count()));
+}
+
 void ExposeToScreenReadersStartedLater() {
   if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
-  const QByteArray address = AccessibilityBusAddress();
+  QByteArray address;
+  if (std::optional<QDBusPendingCall>& answer = AccessibilityBusAnswer()) {
+    answer->waitForFinished();
+    const QDBusPendingReply<QString> reply(*answer);
+    answer.reset();
+    if (reply.isValid()) address = reply.value().toUtf8();
+  }
   if (!address.isEmpty() && BusIsSilent(address, kBusAnswerWait)) {
     // Qt's bridge would connect to it on the main thread, whatever the
     // switches say, when the launcher has put its address on the X root

@@ -16,6 +16,7 @@
 #include "WindowFont.h"
 
 using toolkit::ApplyProgramLook;
+using toolkit::AskWhereTheAccessibilityBusIs;
 using toolkit::EndWhereResourcesFallShort;
 using toolkit::ExposeToScreenReadersStartedLater;
 using toolkit::LoadQtTranslation;
@@ -36,11 +37,12 @@ TApplication::TApplication(int&, char** argv) : argv_{ProgramName(argv), nullptr
   prepared_.display.Release();
   prepared_.runtimeFolder.Remove();
   prepared_.failureReport.End();
-  ExposeToScreenReadersStartedLater();
+  AskWhereTheAccessibilityBusIs();
   StartupPhaseDone("app");
   ApplyProgramLook(app_);
   StartupPhaseDone("fonts");
   if (LoadQtTranslation(qtTexts_)) QCoreApplication::installTranslator(&qtTexts_);
+  ExposeToScreenReadersStartedLater();
 }
 
 int TApplication::Run() { return QApplication::exec(); }

@@ -10,6 +10,9 @@
 #   --accessibility-bus  the session bus answers, with the accessibility bus
 #                        started on it (no screen reader switched on), and the
 #                        accessibility bus's daemon is stopped
+#   --slow-launcher      the same, and the launcher of the accessibility bus is
+#                        stopped as well, for a second after the program starts:
+#                        it gives the bus's address late
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,18 +20,21 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../smoke/xvfb_lib.sh"
 
 stopped=session
-if [ "${1:-}" = --accessibility-bus ]; then
-  stopped=accessibility
-  shift
-fi
-[ $# -eq 2 ] || { echo "usage: $0 [--accessibility-bus] PROGRAM PROBE" >&2; exit 2; }
+slow_launcher=no
+case ${1:-} in
+  --accessibility-bus) stopped=accessibility; shift ;;
+  --slow-launcher) stopped=accessibility; slow_launcher=yes; shift ;;
+esac
+[ $# -eq 2 ] || { echo "usage: $0 [--accessibility-bus | --slow-launcher] PROGRAM PROBE" >&2; exit 2; }
 command -v dbus-daemon >/dev/null || { echo "SKIP: dbus-daemon is not installed" >&2; exit 77; }
 if [ "$stopped" = accessibility ]; then
   for tool in dbus-run-session dbus-send pgrep /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
   done
   if [ -z "${VAARDIGHEIDSTEST_OWN_SESSION_BUS:-}" ]; then
-    VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" --accessibility-bus "$@"
+    option=--accessibility-bus
+    [ "$slow_launcher" = no ] || option=--slow-launcher
+    VAARDIGHEIDSTEST_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$option" "$@"
   fi
 fi
 program=$1
@@ -39,6 +45,7 @@ BUS_PID=""
 # A stopped process takes no signal but SIGKILL and SIGCONT: continue it first.
 continue_stopped_bus() {
   [ -z "$STOPPED_PID" ] || kill -CONT "$STOPPED_PID" 2>/dev/null || true
+  [ "$slow_launcher" = no ] || [ -z "$LAUNCHER_PID" ] || kill -CONT "$LAUNCHER_PID" 2>/dev/null || true
 }
 stop_buses() {
   continue_stopped_bus
@@ -53,6 +60,8 @@ stop_buses() {
 # The script's own status goes on to smoke_cleanup, which ends with it.
 end_test() {
   local status=$?
+  # A trap's commands run under errexit as well: (exit "$status") would end it.
+  set +e
   stop_buses
   (exit "$status")
   smoke_cleanup
@@ -82,6 +91,11 @@ else
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
       string:org.a11y.Status string:$switch variant:boolean:false >/dev/null
   done
+  # The launcher that owns the bus's name: the bus may have started one of
+  # its own as well, for the first request.
+  owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '/uint32/ { print $2 }')
+  [ "$owner" = "$LAUNCHER_PID" ] || { echo "note: the bus's launcher is $owner, not $LAUNCHER_PID"; LAUNCHER_PID=$owner; }
   STOPPED_PID=$(pgrep -P "$LAUNCHER_PID" -x dbus-daemon) || smoke_fail "the accessibility bus's daemon was not found"
   # The launcher also puts the bus's address on the X root window, where Qt
   # looks for it first; a moment after it starts.
@@ -96,8 +110,17 @@ else
 fi
 kill -STOP "$STOPPED_PID"
 echo "ok: the $stopped bus is stopped"
+if [ "$slow_launcher" = yes ]; then
+  kill -STOP "$LAUNCHER_PID"
+  echo "ok: its launcher is stopped"
+fi
 
 start_program "$program"
+if [ "$slow_launcher" = yes ]; then
+  sleep 1
+  kill -CONT "$LAUNCHER_PID"
+  echo "ok: its launcher continued a second after the program started"
+fi
 # Generous, to end a wait: a program that waits for the bus shows nothing for
 # minutes.
 wait_window "Vaardigheidstest" 10000
