@@ -10,4 +10,8 @@ namespace toolkit {
 // Called once, as the last step before Qt starts.
 void EndWhereResourcesFallShort();
 
+// Where the address space is used up, says so as above and ends: for a
+// failure that has another cause in Qt's words ("no Qt platform plugin").
+void EndIfMemoryIsShort();
+
 }  // namespace toolkit

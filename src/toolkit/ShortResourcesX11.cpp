@@ -15,6 +15,8 @@
 #include <exception>
 #include <new>
 
+#include "StartupEnvironment.h"
+
 namespace toolkit {
 
 namespace {
@@ -83,6 +85,7 @@ void WatchForTheFirstShow() {
   if (write(STDERR_FILENO, line, static_cast<size_t>(end - line)) < 0) {
     // nothing left to tell it with
   }
+  StartupRuntimeFolder::RemoveOnEarlyEnd();
   _exit(1);
 }
 
@@ -143,6 +146,10 @@ void FatalForWantOfMemory(QtMsgType type, const QMessageLogContext& context, con
 }
 
 }  // namespace
+
+void EndIfMemoryIsShort() {
+  if (AddressSpaceUsedUp()) SayMemoryIsShortAndEnd();
+}
 
 void EndWhereResourcesFallShort() {
   std::set_new_handler(AllocationFailed);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ShortResources.h"
+
 namespace toolkit {
 
 namespace {
@@ -17,6 +19,8 @@ void ReportFailureAndEnd(QtMsgType type, const QMessageLogContext& context, cons
     if (earlierHandler) earlierHandler(type, context, message);
     return;
   }
+  // Qt blames its plugin where the plugin found no memory to load into.
+  EndIfMemoryIsShort();
   // The first sentence says what failed; what follows is advice for other programs.
   const QString failure = message.section(QLatin1String(". "), 0, 0).section(QLatin1Char('\n'), 0, 0);
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
