@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -95,14 +96,23 @@ std::string ComposeFileOf(const std::string& locale) {
   return {};
 }
 
+// A UTF-8 locale the X locale files name a compose file for has its table:
+// known without having xkbcommon read the table, as Qt will once more.
+bool NamedForATable(const std::string& locale) {
+  constexpr std::string_view kUtf8 = ".UTF-8";
+  return locale.size() > kUtf8.size() && locale.compare(locale.size() - kUtf8.size(), kUtf8.size(), kUtf8) == 0 &&
+         !ComposeFileOf(locale).empty();
+}
+
 }  // namespace
 
 void UseAComposeTableForEveryLocale() {
   if (!Setting("XCOMPOSEFILE").empty()) return;  // the user's own table
-  const Xkbcommon xkb;
-  if (!xkb.Usable()) return;
   const std::string named = LocaleFromEnvironment();
   const std::string chosen = LocaleOfTheCLibrary();
+  if (NamedForATable(named) && (chosen == named || NamedForATable(chosen))) return;
+  const Xkbcommon xkb;
+  if (!xkb.Usable()) return;
   if (xkb.HasComposeTable(named.c_str()) && (chosen == named || xkb.HasComposeTable(chosen.c_str()))) return;
   // C.UTF-8's table (xkbcommon reads UTF-8 tables only: C's Latin-1 one fails).
   const std::string file = ComposeFileOf("C.UTF-8");
