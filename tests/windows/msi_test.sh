@@ -259,17 +259,8 @@ expect_gone "uninstalled"
 
 # --- A later version over this one ---------------------------------------------
 
-# The later version: one folder fewer, one file more, one file changed.
-IFS=. read -r major minor patch <<<"$version"
-later_version=$major.$minor.$((patch + 1))
-later=$WINE_TMP/later/Vaardigheidstest
-mkdir -p "$WINE_TMP/later"
-cp -r "$folder" "$later"
-dropped=$(cd "$later" && find . -mindepth 1 -maxdepth 1 -type d | LC_ALL=C sort | head -1)
-[ -n "$dropped" ] || wine_fail "the program's folder has no folder in it to leave out of the later version"
-rm -rf "${later:?}/$dropped"
-printf 'Nieuw in %s\r\n' "$later_version" >"$later/NIEUW.txt"
-printf 'Versie %s\r\n' "$later_version" >>"$later/LICENSE.txt"
+# The later version (make_later_folder).
+make_later_folder "$folder" "$version"
 later_msi=$WINE_TMP/later/Vaardigheidstest-$later_version-win64.msi
 "$build_msi" "$later" "$later_version" "$later_msi" >"$WINE_TMP/wixl.log" 2>&1 ||
   wine_fail "the later version's package was not built: $(cat "$WINE_TMP/wixl.log")"

@@ -23,16 +23,7 @@ title=Vaardigheidstest
 installed="$WINEPREFIX/drive_c/Program Files/Vaardigheidstest"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vaardigheidstest'
 
-IFS=. read -r major minor patch <<<"$version"
-later_version=$major.$minor.$((patch + 1))
-later=$WINE_TMP/later/Vaardigheidstest
-mkdir -p "$WINE_TMP/later"
-cp -r "$folder" "$later"
-dropped=$(cd "$later" && find . -mindepth 1 -maxdepth 1 -type d | LC_ALL=C sort | head -1)
-[ -n "$dropped" ] || wine_fail "the program's folder has no folder in it to leave out of the later version"
-rm -rf "${later:?}/$dropped"
-printf 'Nieuw in %s\r\n' "$later_version" >"$later/NIEUW.txt"
-printf 'Versie %s\r\n' "$later_version" >>"$later/LICENSE.txt"
+make_later_folder "$folder" "$version"
 later_setup=$WINE_TMP/later/Vaardigheidstest-$later_version-setup.exe
 "$here/../../packaging/windows/build-setup.sh" "$later" "$later_version" "$later_setup" >"$WINE_TMP/nsis.log" 2>&1 ||
   wine_fail "the later version's installer was not built: $(cat "$WINE_TMP/nsis.log")"

@@ -162,6 +162,24 @@ answer_message_box() {
   wait "$pid" || BOX_STATUS=$?
 }
 
+# The program's folder as a later version would ship it: one folder fewer,
+# one file more, one file changed. Sets later_version (the patch number one
+# up) and later (the folder, in WINE_TMP/later).
+# shellcheck disable=SC2034  # later_version and later are the caller's
+make_later_folder() {
+  local folder=$1 version=$2 major minor patch dropped
+  IFS=. read -r major minor patch <<<"$version"
+  later_version=$major.$minor.$((patch + 1))
+  later=$WINE_TMP/later/Vaardigheidstest
+  mkdir -p "$WINE_TMP/later"
+  cp -r "$folder" "$later"
+  dropped=$(cd "$later" && find . -mindepth 1 -maxdepth 1 -type d | LC_ALL=C sort | head -1)
+  [ -n "$dropped" ] || wine_fail "the program's folder has no folder in it to leave out of the later version"
+  rm -rf "${later:?}/$dropped"
+  printf 'Nieuw in %s\r\n' "$later_version" >"$later/NIEUW.txt"
+  printf 'Versie %s\r\n' "$later_version" >>"$later/LICENSE.txt"
+}
+
 # Runs the uninstaller in the installed program's FOLDER silently. It copies
 # itself elsewhere and runs from there: this waits (up to 20 s) for the
 # folder to go. Fails as the uninstaller does.
