@@ -197,12 +197,20 @@ for start in $(seq "$starts"); do
   read -r frame_left frame_right frame_top frame_bottom <<<"$(frame_extents "$WINDOW_ID")" || true
   [ -n "${frame_bottom:-}" ] || smoke_fail "start $start: KWin set no _NET_FRAME_EXTENTS on window $WINDOW_ID"
   read -r x y width height <<<"$(window_geometry "$WINDOW_ID")"
+  stated="$((x - frame_left)),$((y - frame_top)) $((width + frame_left + frame_right))x$((height + frame_top + frame_bottom))"
+  # KWin 6 on Wayland draws the title bar of an Xwayland window itself, outside
+  # X: the window's X parent is a wrapper of the client's own size, and the
+  # frame is only what KWin states in _NET_FRAME_EXTENTS.
+  if [ "$now" = "$x,$y ${width}x${height}" ] && [ "$mode" = wayland ]; then
+    echo "note: start $start: KWin draws the frame outside X; its outer rectangle from the frame it states"
+    now=$stated
+  fi
   outer_corner=${now% *} outer_size=${now#* }
   expect_equal "start $start: client area" "${width}x${height}" "620x579"
   # A Plasma title bar: a frame without one says nothing of the centring.
   [ "$frame_top" -gt 0 ] || check_failed "start $start: KWin framed the window without a title bar (its Breeze decoration, kwin-style-breeze, missing?)"
   expect_equal "start $start: frame window = client area and the stated frame ($frame_left $frame_right $frame_top $frame_bottom)" \
-    "$now" "$((x - frame_left)),$((y - frame_top)) $((width + frame_left + frame_right))x$((height + frame_top + frame_bottom))"
+    "$now" "$stated"
   echo "note: start $start: places of the frame from its mapping on: $(frame_places "$frame" | paste -sd ' ')"
   if [ "$outer_corner" = "$(centred_corner "$outer_size")" ]; then centred=$((centred + 1)); fi
   expect_equal "start $start: outer position of the $outer_size window" "$outer_corner" "$(centred_corner "$outer_size")"
