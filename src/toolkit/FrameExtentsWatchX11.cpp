@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "FrameExtentsWatch.h"
 #include "X11Connection.h"
@@ -50,44 +51,83 @@ class FrameExtentsFilter : public QObject, public QAbstractNativeEventFilter {
   std::function<void()> changed_;
 };
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, bool onlyIfExists, const char* name) {
+  return xcb_intern_atom(connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+  const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  const X11Reply<xcb_query_tree_reply_t> tree(
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+xcb_get_property_cookie_t AskForProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                           xcb_atom_t type, std::uint32_t longest) {
+  return xcb_get_property(connection, 0, window, name, type, 0, longest);
+}
+
+// Empty where the property is not set or the window no longer exists (the
+// error is taken here, not reported).
+std::vector<std::uint32_t> Property32Of(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+  xcb_generic_error_t* error = nullptr;
+  const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
+  std::free(error);
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// What the frame request needs from the server, asked for all at once: one
+// wait for the answers instead of one for each.
+struct FrameNames {
+  xcb_atom_t extents = XCB_ATOM_NONE;
+  xcb_atom_t request = XCB_ATOM_NONE;
+  xcb_atom_t check = XCB_ATOM_NONE;
+  xcb_atom_t supported = XCB_ATOM_NONE;
+  xcb_window_t root = XCB_WINDOW_NONE;
+};
+
+FrameNames AskForNames(xcb_connection_t* connection, xcb_window_t window) {
+  const auto extents = AskForAtom(connection, false, "_NET_FRAME_EXTENTS");
+  const auto request = AskForAtom(connection, true, "_NET_REQUEST_FRAME_EXTENTS");
+  const auto check = AskForAtom(connection, true, "_NET_SUPPORTING_WM_CHECK");
+  const auto supported = AskForAtom(connection, true, "_NET_SUPPORTED");
+  const auto tree = xcb_query_tree(connection, window);
+  FrameNames names;
+  names.extents = AtomOf(connection, extents);
+  names.request = AtomOf(connection, request);
+  names.check = AtomOf(connection, check);
+  names.supported = AtomOf(connection, supported);
+  const X11Reply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(connection, tree, nullptr));
+  if (reply) names.root = reply->root;
+  return names;
 }
 
 // A window manager that has ended may leave its list behind: it counts only
 // while its check window still names itself.
-bool WindowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-  const xcb_atom_t check = ExistingAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-  const std::vector<std::uint32_t> manager = Property32(connection, root, check, XCB_ATOM_WINDOW, 1);
-  if (manager.size() != 1 || Property32(connection, manager[0], check, XCB_ATOM_WINDOW, 1) != manager)
-    return false;
-  const std::vector<std::uint32_t> supported =
-      Property32(connection, root, ExistingAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-  return std::find(supported.begin(), supported.end(), request) != supported.end();
+bool WindowManagerOffers(xcb_connection_t* connection, const FrameNames& names) {
+  if (names.check == XCB_ATOM_NONE || names.supported == XCB_ATOM_NONE) return false;
+  const std::vector<std::uint32_t> manager = Property32Of(
+      connection, AskForProperty32(connection, names.root, names.check, XCB_ATOM_WINDOW, 1));
+  if (manager.size() != 1) return false;
+  const auto itself = AskForProperty32(connection, manager[0], names.check, XCB_ATOM_WINDOW, 1);
+  const auto list = AskForProperty32(connection, names.root, names.supported, XCB_ATOM_ATOM, 4096);
+  const bool alive = Property32Of(connection, itself) == manager;
+  const std::vector<std::uint32_t> offered = Property32Of(connection, list);
+  return alive && std::find(offered.begin(), offered.end(), names.request) != offered.end();
 }
 
-bool AskForFrame(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
-  const xcb_window_t root = RootOf(connection, window);
-  const xcb_atom_t request = ExistingAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !WindowManagerOffers(connection, root, request))
+bool AskForFrame(xcb_connection_t* connection, xcb_window_t window, const FrameNames& names) {
+  if (names.root == XCB_WINDOW_NONE || names.request == XCB_ATOM_NONE || !WindowManagerOffers(connection, names))
     return false;
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = request;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+  message.type = names.request;
+  xcb_send_event(connection, 0, names.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
-  while (Property32(connection, window, extents, XCB_ATOM_CARDINAL, 4).size() != 4) {
+  while (Property32(connection, window, names.extents, XCB_ATOM_CARDINAL, 4).size() != 4) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -100,10 +140,10 @@ bool WatchFrameExtents(QWidget& window, std::function<void()> changed) {
   xcb_connection_t* connection = X11Connection();
   if (!connection) return false;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (extents == XCB_ATOM_NONE) return false;
-  new FrameExtentsFilter(window, id, extents, std::move(changed));
-  return AskForFrame(connection, id, extents);
+  const FrameNames names = AskForNames(connection, id);
+  if (names.extents == XCB_ATOM_NONE) return false;
+  new FrameExtentsFilter(window, id, names.extents, std::move(changed));
+  return AskForFrame(connection, id, names);
 }
 
 }  // namespace toolkit
