@@ -2,10 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -81,17 +82,38 @@ std::string LocaleOfTheCLibrary() {
   return locale;
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The next field of a line, taken off its front; empty where none is left.
+std::string_view NextField(std::string_view& line) {
+  constexpr std::string_view kSpace = " \t\v\f\r";
+  const std::size_t begin = line.find_first_not_of(kSpace);
+  if (begin == std::string_view::npos) return line = {};
+  const std::size_t end = std::min(line.find_first_of(kSpace, begin), line.size());
+  const std::string_view field = line.substr(begin, end - begin);
+  line.remove_prefix(end);
+  return field;
+}
+
 // The compose file the X locale files give a locale: "FILE: LOCALE" lines
-// in compose.dir.
+// in compose.dir. Read as plain text: the list is a thousand lines long, and
+// a stream for each line cost more than the rest of the check.
 std::string ComposeFileOf(const std::string& locale) {
   std::string folder = Setting("XLOCALEDIR");
   if (folder.empty()) folder = "/usr/share/X11/locale";
-  std::ifstream list(folder + "/compose.dir");
-  for (std::string line; std::getline(list, line);) {
-    std::istringstream fields(line);
-    std::string file, name;
-    if (!(fields >> file >> name) || file.empty() || file.front() == '#' || file.back() != ':') continue;
-    if (name == locale) return folder + "/" + file.substr(0, file.size() - 1);
+  const std::string list = FileText(folder + "/compose.dir");
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const std::string_view file = NextField(line);
+    const std::string_view name = NextField(line);
+    if (name.empty() || file.front() == '#' || file.back() != ':') continue;
+    if (name == locale) return folder + "/" + std::string(file.substr(0, file.size() - 1));
   }
   return {};
 }
