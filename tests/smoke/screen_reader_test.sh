@@ -117,12 +117,15 @@ start_orca() {
     script -qfec "orca -u $SMOKE_TMP/orca-settings --debug-file /dev/stdout" "$orca_log" \
     </dev/null >"$SMOKE_TMP/orca.out" 2>&1 &
   orca_pid=$!
+  # Orca's last line before it waits for events: "Starting registry" in Orca
+  # 43, "Starting Atspi main event loop" in the Orcas after it.
+  local started='ORCA: Starting (registry|Atspi main event loop)'
   for _ in $(seq 200); do
-    grep -qs "ORCA: Starting registry" "$orca_log" && break
+    grep -qsE "$started" "$orca_log" && break
     _running "$orca_pid" || smoke_fail "Orca ended: $(cat "$SMOKE_TMP/orca.out")"
     sleep 0.1
   done
-  grep -qs "ORCA: Starting registry" "$orca_log" ||
+  grep -qsE "$started" "$orca_log" ||
     smoke_fail "Orca did not start: $(tail -n 20 "$SMOKE_TMP/orca.out" "$orca_log")"
   echo "ok: Orca is listening (run $run)"
 }
@@ -254,9 +257,12 @@ run2_heard=(
 
 # The part of Orca's log from line FROM on that reports an error, but for the
 # speech server this test keeps from it (Orca tries again for each program).
+# Later Orcas follow the failed connection with a traceback of their own: its
+# "No speech server for factory" line and the source line that raised it.
 orca_errors() {
   tail -n +"$1" "$orca_log" | grep -E "ERROR|SPEECH: bad content" |
-    grep -vF "ERROR: Speech Dispatcher service failed to connect" || true
+    grep -vF -e "ERROR: Speech Dispatcher service failed to connect" \
+      -e "ERROR: No speech server for factory: " || true
 }
 
 # Goes through ROWS (name|keys|heard...|Logo|reviewed...): the review part of a
