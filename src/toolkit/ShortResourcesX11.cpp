@@ -9,6 +9,8 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -53,11 +55,14 @@ char* AppendNumber(char* out, unsigned long long value) {
 // Until a window of the program is shown, the program is starting.
 std::atomic<bool> started{false};
 
+void StopWatchingTheStart();
+
 class FirstShow : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       started = true;
+      StopWatchingTheStart();
       QCoreApplication::instance()->removeEventFilter(this);
     }
     return false;
@@ -136,6 +141,51 @@ void ReportCrashesForWantOfMemory() {
   }
 }
 
+// Qt's X connection can wait for ever on a start a C library gave up on for
+// want of memory (a keymap it could not compile, a reply it had no room to
+// read): its threads then sleep, each waiting on another. A start that has
+// stood still, not one tick of processor time, for several seconds while the
+// address space is used up ends with the memory line; a slow start uses the
+// processor, and one with room to spare is never ended here.
+constexpr int kStillChecks = 4;
+constexpr long kCheckSeconds = 1;
+
+long long processorTimeSeen = -1;
+int stillChecks = 0;
+
+long long ProcessorTime() {
+  timespec now{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return -1;
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void CheckTheStart(int) {
+  if (started) return;
+  const long long now = ProcessorTime();
+  stillChecks = now >= 0 && now == processorTimeSeen ? stillChecks + 1 : 0;
+  processorTimeSeen = now;
+  if (stillChecks >= kStillChecks && AddressSpaceUsedUp()) SayMemoryIsShortAndEnd();
+}
+
+void WatchTheStart() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  struct sigaction check {};
+  check.sa_handler = CheckTheStart;
+  check.sa_flags = SA_RESTART | SA_ONSTACK;
+  sigemptyset(&check.sa_mask);
+  if (sigaction(SIGALRM, &check, nullptr) != 0) return;
+  itimerval every{};
+  every.it_interval.tv_sec = kCheckSeconds;
+  every.it_value.tv_sec = kCheckSeconds;
+  setitimer(ITIMER_REAL, &every, nullptr);
+}
+
+void StopWatchingTheStart() {
+  itimerval off{};
+  setitimer(ITIMER_REAL, &off, nullptr);
+}
+
 QtMessageHandler earlierMessages = nullptr;
 
 // Qt giving up on its start (a platform plugin it could not load) for want of
@@ -155,6 +205,7 @@ void EndWhereResourcesFallShort() {
   std::set_new_handler(AllocationFailed);
   earlierTerminate = std::set_terminate(Terminated);
   ReportCrashesForWantOfMemory();
+  WatchTheStart();
   earlierMessages = qInstallMessageHandler(FatalForWantOfMemory);
   qAddPreRoutine(WatchForTheFirstShow);
 }
