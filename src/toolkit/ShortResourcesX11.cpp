@@ -149,6 +149,8 @@ void ReportCrashesForWantOfMemory() {
 // processor, and one with room to spare is never ended here.
 constexpr int kStillChecks = 4;
 constexpr long kCheckSeconds = 1;
+// The check itself takes some microseconds of the processor each second.
+constexpr long long kStillNanoseconds = 2000000;
 
 long long processorTimeSeen = -1;
 int stillChecks = 0;
@@ -162,7 +164,8 @@ long long ProcessorTime() {
 void CheckTheStart(int) {
   if (started) return;
   const long long now = ProcessorTime();
-  stillChecks = now >= 0 && now == processorTimeSeen ? stillChecks + 1 : 0;
+  const bool still = now >= 0 && processorTimeSeen >= 0 && now - processorTimeSeen < kStillNanoseconds;
+  stillChecks = still ? stillChecks + 1 : 0;
   processorTimeSeen = now;
   if (stillChecks >= kStillChecks && AddressSpaceUsedUp()) SayMemoryIsShortAndEnd();
 }
@@ -188,10 +191,12 @@ void StopWatchingTheStart() {
 
 QtMessageHandler earlierMessages = nullptr;
 
-// Qt giving up on its start (a platform plugin it could not load) for want of
-// memory; other failures are the earlier handler's to tell.
+// Qt giving up on its start (a platform plugin it could not load), or its X
+// connection breaking (Xlib then ends the program with its own words), for
+// want of memory; other failures are the earlier handler's to tell.
 void FatalForWantOfMemory(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg && AddressSpaceUsedUp()) SayMemoryIsShortAndEnd();
+  const bool gaveUp = type == QtFatalMsg || message.startsWith(QLatin1String("The X11 connection broke"));
+  if (gaveUp && AddressSpaceUsedUp()) SayMemoryIsShortAndEnd();
   if (earlierMessages) earlierMessages(type, context, message);
 }
 
