@@ -28,6 +28,9 @@
 #              lowest the window works with, that level found by bisection:
 #              each ends with the window working or with one line about
 #              memory and status 1, never with a signal
+#   memory-standstill  an X server that takes the connection and never
+#              answers, with the address space all but used up: the start
+#              stands still, and ends with the line about memory
 #   colours-256  a screen of 256 colours, which Qt cannot draw the window on:
 #              one line saying so and status 1
 #   colours-65536  a screen of 16-bit colour: the window works there
@@ -353,6 +356,33 @@ case $case_name in
 $(grep -v '^QPainter' "$SMOKE_TMP/errors" | tail -n 5)" ;;
       esac
     done ;;
+  memory-standstill)
+    if ldd "$program" | grep -q libasan; then
+      echo "SKIP: AddressSanitizer reserves more address space than the limit allows" >&2
+      exit 77
+    fi
+    start_xvfb
+    kill -STOP "$XVFB_PID"
+    # The address space the program has mapped while it waits for the server,
+    # with no limit: once it holds a socket and has stopped growing.
+    (exec env QT_QPA_PLATFORM=xcb "$program") >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    mapped="" before=""
+    for _ in $(seq 100); do
+      sleep 0.2
+      find "/proc/$PROGRAM_PID/fd" -lname 'socket:*' 2>/dev/null | grep -q . || continue
+      mapped=$(awk '/^VmSize:/ { print $2 }' "/proc/$PROGRAM_PID/status")
+      [ "$mapped" = "$before" ] && break
+      before=$mapped
+    done
+    kill -KILL "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    PROGRAM_PID=""
+    [ -n "$mapped" ] || smoke_fail "the program never connected to the stopped X server"
+    # 8 MB to spare, threads of 1 MB stack: enough to get as far again.
+    run_failing "ulimit -s 1024; ulimit -v $((mapped + 8000))" env QT_QPA_PLATFORM=xcb
+    kill -CONT "$XVFB_PID"
+    expect_one_line_and_status_1 '^vaardigheidstest: cannot start: too little memory' ;;
   colours-256)
     start_xvfb 1280x1024 8
     run_failing '' env QT_QPA_PLATFORM=xcb
