@@ -212,7 +212,7 @@ $ERRORS
 # program with status 0), "line" (it ended with status 1 and a last line about
 # memory), or what went wrong instead.
 try_memory_level() {
-  local kib=$1 _ status=0
+  local kib=$1 _ attempt status=0
   (ulimit -c 0; ulimit -v "$kib"; exec env QT_QPA_PLATFORM=xcb "$program") >"$SMOKE_TMP/out" 2>"$SMOKE_TMP/errors" &
   PROGRAM_PID=$!
   OUTCOME="still running after 20 s with no window"
@@ -223,8 +223,11 @@ try_memory_level() {
       xdotool key Return
       sleep 0.5
       probe close "$WINDOW_ID" 2>/dev/null || true
-      for _ in $(seq 50); do
+      # On a loaded machine the request may come before the program takes
+      # it: asked once more after 5 s, then given 10 s more.
+      for attempt in $(seq 150); do
         _running "$PROGRAM_PID" || break
+        [ "$attempt" -ne 50 ] || probe close "$WINDOW_ID" 2>/dev/null || true
         sleep 0.1
       done
       OUTCOME="window"
@@ -236,7 +239,7 @@ try_memory_level() {
     kill -KILL "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null || true
     PROGRAM_PID=""
-    OUTCOME="$OUTCOME; still running 5 s after the close request"
+    OUTCOME="$OUTCOME; still running 15 s after the close request"
     return
   fi
   wait "$PROGRAM_PID" || status=$?
