@@ -84,13 +84,18 @@ files_of() {
 # The installers and uninstallers of this prefix still running: a command
 # that returned before its work was done leaves one behind. (A quick removal
 # may be done before the check looks; a process still there is certain.)
+# A process is this prefix's when its WINEPREFIX, looked up from its own root,
+# is this very folder: another chroot or mount namespace on the machine (a
+# second test run beside this one) may have a prefix of its own at the same
+# path, and its installers are none of this command's.
+prefix_folder=$(stat -L -c %d:%i "$WINEPREFIX")
 still_running() {
-  local dir pid
+  local dir
   for dir in /proc/[0-9]*; do
-    pid=${dir#/proc/}
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null |
-      grep -i -o -E '[^\\/ ]*(setup|verwijderen|uninstall)[^\\/ ]*\.exe|msiexec(\.exe)? +/[a-z]+' || true
+    { tr '\0' '\n' <"$dir/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null || continue
+    [ "$(stat -L -c %d:%i "$dir/root$WINEPREFIX" 2>/dev/null)" = "$prefix_folder" ] || continue
+    { tr '\0' ' ' <"$dir/cmdline" |
+      grep -i -o -E '[^\\/ ]*(setup|verwijderen|uninstall)[^\\/ ]*\.exe|msiexec(\.exe)? +/[a-z]+'; } 2>/dev/null || true
   done | LC_ALL=C sort
 }
 
