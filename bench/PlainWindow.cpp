@@ -6,8 +6,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "PixelDensity.h"
-#include "WindowFont.h"
+#include "toolkit/drawing/PixelDensity.h"
+#include "toolkit/drawing/WindowFont.h"
 
 using toolkit::LoadWindowFontFamily;
 using toolkit::PixelDensity;

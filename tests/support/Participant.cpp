@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "Typing.h"
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 void Participant::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(form_.windowHandle(), key, modifiers);

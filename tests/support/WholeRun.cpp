@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 void AnswerStep::Take(Participant& participant) const {
   Prepare(participant);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TForm.h"
+#include "toolkit/controls/TForm.h"
 
 void ShowAndActivate(TForm& form) {
   form.show();

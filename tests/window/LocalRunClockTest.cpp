@@ -1,5 +1,5 @@
 // The program's clock: the local time of day, steady while the program runs.
-#include "LocalTime.h"
+#include "window/LocalRunClock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <ctime>
 #include <thread>
 
-using toolkit::StartLocalRunClock;
 
 namespace {
 

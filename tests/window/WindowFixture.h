@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Participant.h"
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 // The program's window, shown and activated, driven as a participant would:
 // keys go to whatever has the focus, clicks go to controls. The clock is the

@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "toolkit/controls/Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPanel.h"
 
 namespace toolkit {
 

@@ -1,15 +1,20 @@
-#include "StartupPhase.h"
+#include "toolkit/controls/StartupPhase.h"
+
+#include <utility>
 
 namespace toolkit {
 
 namespace {
-StartupPhaseObserver observer = nullptr;
+StartupPhaseObserver& Observer() {
+  static StartupPhaseObserver observer;
+  return observer;
 }
+}  // namespace
 
-void ObserveStartupPhases(StartupPhaseObserver newObserver) { observer = newObserver; }
+void ObserveStartupPhases(StartupPhaseObserver observer) { Observer() = std::move(observer); }
 
 void StartupPhaseDone(const char* phase) {
-  if (observer) observer(phase);
+  if (Observer()) Observer()(phase);
 }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "TApplication.h"
+#include "toolkit/controls/TApplication.h"
 
 #include <QDir>
 #include <QFont>
@@ -6,14 +6,15 @@
 #include <QLocale>
 #include <QStyle>
 
-#include "DesktopSession.h"
-#include "PixelDensity.h"
-#include "ProgramStyle.h"
-#include "SessionBus.h"
-#include "ShortResources.h"
-#include "StartupPhase.h"
-#include "SystemColours.h"
-#include "WindowFont.h"
+#include "toolkit/controls/StartupPhase.h"
+#include "toolkit/desktop/DesktopSession.h"
+#include "toolkit/desktop/SessionBus.h"
+#include "toolkit/desktop/ShortResources.h"
+#include "toolkit/drawing/PixelDensity.h"
+#include "toolkit/drawing/ProgramStyle.h"
+#include "toolkit/drawing/SystemColours.h"
+#include "toolkit/drawing/WindowFont.h"
+#include "toolkit/input/InputMethod.h"
 
 using toolkit::ApplyProgramLook;
 using toolkit::AskWhereTheAccessibilityBusIs;
@@ -58,7 +59,8 @@ void PrepareForQt() {
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   // The program draws its own classic look whatever desktop it runs on.
   QApplication::setDesktopSettingsAware(false);
-  ChooseDesktopPlatform();
+  ChooseQtPlatform();
+  ChooseInputMethod();
   ChooseWindowTextEngine();
   AskForNoSessionBusWhereNoneAnswers();
   EndWhereNoThreadStarts();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "StartupEnvironment.h"
+#include "toolkit/desktop/StartupEnvironment.h"
 
 // The application object: Qt's classic "Windows" style, the system's colours
 // where it has its own (SystemColours.h), the window font, Qt's own texts in

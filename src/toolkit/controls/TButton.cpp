@@ -1,4 +1,4 @@
-#include "TButton.h"
+#include "toolkit/controls/TButton.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "ArrowKeys.h"
-#include "ClickFocus.h"
+#include "toolkit/input/ArrowKeys.h"
+#include "toolkit/input/ClickFocus.h"
 
 using toolkit::FocusOnLeftPress;
 using toolkit::FromUtf8;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // Push button: Enter (without Shift, Ctrl or Alt) clicks the focused button as
 // the key goes down, and again on every auto-repeat; space clicks it; Escape

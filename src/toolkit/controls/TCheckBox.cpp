@@ -1,11 +1,11 @@
-#include "TCheckBox.h"
+#include "toolkit/controls/TCheckBox.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 
-#include "ArrowKeys.h"
-#include "ClassicCaption.h"
-#include "ClickFocus.h"
+#include "toolkit/drawing/ClassicCaption.h"
+#include "toolkit/input/ArrowKeys.h"
+#include "toolkit/input/ClickFocus.h"
 
 using toolkit::FocusOnLeftPress;
 using toolkit::FromUtf8;

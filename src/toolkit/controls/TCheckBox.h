@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // Check box with two states; a click or the space bar toggles it.
 class TCheckBox : public QCheckBox, public TControl {

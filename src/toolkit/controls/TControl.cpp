@@ -1,4 +1,4 @@
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 #include <QFont>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TEdit.h"
+#include "toolkit/controls/TEdit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ClipboardText.h"
-#include "TextHeight.h"
+#include "toolkit/drawing/TextHeight.h"
+#include "toolkit/input/ClipboardText.h"
 
 using toolkit::ClipboardText;
 using toolkit::DeliverInputMethodCommit;

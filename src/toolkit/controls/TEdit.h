@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "KeyPressFilter.h"
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/input/KeyPressFilter.h"
 
 // One-line text field with no limit on what is typed. All its text is selected when the
 // focus comes into it from elsewhere (Tab, the program, the window's

@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "toolkit/controls/TForm.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Accessible.h"
-#include "DesktopSession.h"
-#include "EmbeddedPicture.h"
-#include "FrameExtents.h"
-#include "FrameExtentsWatch.h"
-#include "TControl.h"
-#include "TextHeight.h"
-#include "TaskbarEntry.h"
+#include "toolkit/controls/Accessible.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/desktop/DesktopSession.h"
+#include "toolkit/desktop/FrameExtents.h"
+#include "toolkit/desktop/FrameExtentsWatch.h"
+#include "toolkit/desktop/TaskbarEntry.h"
+#include "toolkit/drawing/EmbeddedPicture.h"
+#include "toolkit/drawing/TextHeight.h"
 
 using toolkit::FrameExtents;
 using toolkit::FromUtf8;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "PixelDensity.h"
-#include "StartupShow.h"
+#include "toolkit/desktop/StartupShow.h"
+#include "toolkit/drawing/PixelDensity.h"
 
 // The program's window: a caption, a client area of fixed-place controls, a
 // sizeable frame with only the system menu and the close button. It owns the

@@ -1,8 +1,8 @@
-#include "TImage.h"
+#include "toolkit/controls/TImage.h"
 
 #include <QPainter>
 
-#include "EmbeddedPicture.h"
+#include "toolkit/drawing/EmbeddedPicture.h"
 
 using toolkit::ReadPicture;
 

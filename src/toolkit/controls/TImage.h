@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // A picture drawn at its natural size from the box's top-left corner,
 // clipped to the box, never stretched or centred.

@@ -1,4 +1,4 @@
-#include "TLabel.h"
+#include "toolkit/controls/TLabel.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "Accessible.h"
-#include "TextHeight.h"
+#include "toolkit/controls/Accessible.h"
+#include "toolkit/drawing/TextHeight.h"
 
 using toolkit::TextAscent;
 using toolkit::TextHeight;

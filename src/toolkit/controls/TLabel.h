@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // A line of text that sizes itself to its text whenever the text changes,
 // keeping its left edge; an empty label is as wide as one space. It is never

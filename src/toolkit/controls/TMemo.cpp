@@ -1,4 +1,4 @@
-#include "TMemo.h"
+#include "toolkit/controls/TMemo.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "Accessible.h"
-#include "ClassicLineLayout.h"
-#include "ClipboardText.h"
+#include "toolkit/controls/Accessible.h"
+#include "toolkit/drawing/ClassicLineLayout.h"
+#include "toolkit/input/ClipboardText.h"
 
 using toolkit::ClassicLineLayout;
 using toolkit::ClipboardText;

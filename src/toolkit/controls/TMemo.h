@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "KeyPressFilter.h"
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/input/KeyPressFilter.h"
 
 // Multi-line text area: editable, sunken, word-wrapped, no scroll bars;
 // Enter makes a new line, Tab moves the focus. Lines are spaced as the

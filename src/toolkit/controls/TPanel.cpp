@@ -1,6 +1,6 @@
-#include "TPanel.h"
+#include "toolkit/controls/TPanel.h"
 
-#include "Accessible.h"
+#include "toolkit/controls/Accessible.h"
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);

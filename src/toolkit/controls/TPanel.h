@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // A group of controls: no caption, a raised bevel one pixel wide, button-face
 // colour, never a tab stop itself. Its children are clipped to it.

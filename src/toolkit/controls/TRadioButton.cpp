@@ -1,10 +1,10 @@
-#include "TRadioButton.h"
+#include "toolkit/controls/TRadioButton.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 
-#include "ClassicCaption.h"
-#include "ClickFocus.h"
+#include "toolkit/drawing/ClassicCaption.h"
+#include "toolkit/input/ClickFocus.h"
 
 using toolkit::FocusOnLeftPress;
 using toolkit::FromUtf8;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "toolkit/controls/TControl.h"
 
 // Radio button: those with the same parent form one group with at most one
 // chosen. It is a tab stop only while chosen; a left click chooses and

@@ -1,4 +1,4 @@
-#include "BusProbe.h"
+#include "toolkit/desktop/BusProbe.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,7 +1,6 @@
-#include "DesktopSession.h"
+#include "toolkit/desktop/DesktopSession.h"
 
 #include <QGuiApplication>
-#include <QList>
 #include <QString>
 
 namespace toolkit {
@@ -16,16 +15,6 @@ QByteArray PlatformForSession(const QByteArray& chosen, const QByteArray& displa
   // Qt tries the platforms in order: native Wayland where XWayland fails.
   if (IsWaylandSession(waylandDisplay, sessionType) && !display.isEmpty()) return "xcb;wayland";
   return {};
-}
-
-QByteArray InputMethodForSession(const QByteArray& chosen) {
-  QList<QByteArray> modules;
-  for (const QByteArray& module : chosen.split(';')) {
-    const bool server = module == "ibus" || module == "fcitx" || module == "fcitx5";
-    const QByteArray taken = server ? QByteArray("compose") : module;
-    if (!modules.contains(taken)) modules.append(taken);
-  }
-  return modules.join(';');
 }
 
 bool WindowActivatesAfterFirstFrame() {

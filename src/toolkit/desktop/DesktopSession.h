@@ -4,11 +4,10 @@
 
 namespace toolkit {
 
-// The Linux desktop the program meets: an X11 or a Wayland session, with or
-// without an input-method server. Settled before Qt starts, so that every
-// session gives the participant the window and the judgement an X server
-// with the keyboard's own dead keys gives.
-void ChooseDesktopPlatform();
+// The Linux desktop the program meets: an X11 or a Wayland session. Qt's
+// platform (QT_QPA_PLATFORM) is settled before Qt starts, so that every
+// session gives the participant the window an X server gives.
+void ChooseQtPlatform();
 
 // A Wayland session: WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland.
 bool IsWaylandSession(const QByteArray& waylandDisplay, const QByteArray& sessionType);
@@ -21,17 +20,6 @@ bool IsWaylandSession(const QByteArray& waylandDisplay, const QByteArray& sessio
 // Empty: Qt's own choice.
 QByteArray PlatformForSession(const QByteArray& chosen, const QByteArray& display,
                               const QByteArray& waylandDisplay, const QByteArray& sessionType);
-
-// The input-method modules Qt is asked for (QT_IM_MODULE, or Qt 6.8's list
-// QT_IM_MODULES, whose entries are separated by ";"). The desktops' input
-// method servers (IBus, fcitx) give way to Qt's own compose table, which
-// composes the keyboard's dead keys as an X server with no such server does:
-// with IBus a dead key then Enter leaves the accent in the field and swallows
-// the Enter, with fcitx5 it leaves the accent, with both a dead key then
-// Backspace swallows the Backspace. Neither offers this program more than its
-// layout's dead keys: every answer is a Windows-1252 text. Any other module
-// stays where it stands.
-QByteArray InputMethodForSession(const QByteArray& chosen);
 
 // True where the window system activates a window only once it has shown a
 // first frame (Wayland): there the window must not wait for its activation

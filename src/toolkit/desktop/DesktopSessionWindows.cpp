@@ -1,9 +1,8 @@
-#include "DesktopSession.h"
+#include "toolkit/desktop/DesktopSession.h"
 
 namespace toolkit {
 
-// Windows has one window system, and its keyboard layouts compose their own
-// dead keys.
-void ChooseDesktopPlatform() {}
+// Windows has one window system.
+void ChooseQtPlatform() {}
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "FrameExtents.h"
+#include "toolkit/desktop/FrameExtents.h"
 
 #include <QWidget>
 

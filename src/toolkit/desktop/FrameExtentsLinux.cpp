@@ -4,9 +4,9 @@
 // negative.
 #include <QWidget>
 
-#include "FrameExtents.h"
-#include "X11Connection.h"
-#include "X11Property.h"
+#include "toolkit/desktop/FrameExtents.h"
+#include "toolkit/desktop/X11Connection.h"
+#include "toolkit/desktop/X11Property.h"
 
 namespace toolkit {
 

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "FrameExtentsWatch.h"
-#include "X11Connection.h"
-#include "X11Property.h"
+#include "toolkit/desktop/FrameExtentsWatch.h"
+#include "toolkit/desktop/X11Connection.h"
+#include "toolkit/desktop/X11Property.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
 // Windows puts the frame round a window as it makes it: there is nothing to
 // ask for before showing, and nothing comes later.
-#include "FrameExtentsWatch.h"
+#include "toolkit/desktop/FrameExtentsWatch.h"
 
 namespace toolkit {
 

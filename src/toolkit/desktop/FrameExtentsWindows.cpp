@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "FrameExtents.h"
+#include "toolkit/desktop/FrameExtents.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "LocalTime.h"
+#include "toolkit/desktop/LocalTime.h"
 
 namespace toolkit {
 
@@ -7,7 +7,5 @@ std::tm LocalBrokenDownTime(std::time_t seconds) {
   if (localtime_s(&broken, &seconds) != 0) gmtime_s(&broken, &seconds);
   return broken;
 }
-
-std::chrono::steady_clock::time_point RunClockNow() { return std::chrono::steady_clock::now(); }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "SessionBus.h"
+#include "toolkit/desktop/SessionBus.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
@@ -12,7 +12,7 @@
 #include <chrono>
 #include <optional>
 
-#include "BusProbe.h"
+#include "toolkit/desktop/BusProbe.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "SessionBus.h"
+#include "toolkit/desktop/SessionBus.h"
 
 namespace toolkit {
 

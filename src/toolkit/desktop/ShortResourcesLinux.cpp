@@ -1,4 +1,4 @@
-#include "ShortResources.h"
+#include "toolkit/desktop/ShortResources.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +17,7 @@
 #include <exception>
 #include <new>
 
-#include "StartupEnvironment.h"
+#include "toolkit/desktop/StartupEnvironment.h"
 
 namespace toolkit {
 

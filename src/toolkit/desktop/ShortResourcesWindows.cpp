@@ -1,4 +1,4 @@
-#include "ShortResources.h"
+#include "toolkit/desktop/ShortResources.h"
 
 namespace toolkit {
 

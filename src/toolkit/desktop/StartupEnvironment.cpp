@@ -1,4 +1,4 @@
-#include "StartupEnvironment.h"
+#include "toolkit/desktop/StartupEnvironment.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ShortResources.h"
+#include "toolkit/desktop/ShortResources.h"
 
 namespace toolkit {
 

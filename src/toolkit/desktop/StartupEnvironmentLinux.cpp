@@ -1,4 +1,4 @@
-#include "StartupEnvironment.h"
+#include "toolkit/desktop/StartupEnvironment.h"
 
 #include <QtGlobal>
 
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "DesktopSession.h"
+#include "toolkit/desktop/DesktopSession.h"
 
 namespace toolkit {
 

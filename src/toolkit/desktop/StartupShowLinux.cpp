@@ -1,4 +1,4 @@
-#include "StartupShow.h"
+#include "toolkit/desktop/StartupShow.h"
 
 namespace toolkit {
 

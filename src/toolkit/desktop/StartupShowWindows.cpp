@@ -1,6 +1,6 @@
 // Windows passes the show command the program was started with (a shortcut set
 // to "maximised", say) in its start-up information. No Qt here on purpose.
-#include "StartupShow.h"
+#include "toolkit/desktop/StartupShow.h"
 
 #include <windows.h>
 

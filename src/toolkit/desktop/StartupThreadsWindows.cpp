@@ -1,4 +1,4 @@
-#include "StartupEnvironment.h"
+#include "toolkit/desktop/StartupEnvironment.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "TaskbarEntry.h"
+#include "toolkit/desktop/TaskbarEntry.h"
 
 namespace toolkit {
 

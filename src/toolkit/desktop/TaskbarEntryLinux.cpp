@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "TaskbarEntry.h"
+#include "toolkit/desktop/TaskbarEntry.h"
 
 namespace toolkit {
 

@@ -17,7 +17,7 @@
 
 #include <utility>
 
-#include "TaskbarEntry.h"
+#include "toolkit/desktop/TaskbarEntry.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "ClassicCaption.h"
+#include "toolkit/drawing/ClassicCaption.h"
 
 #include <QFontMetrics>
 #include <QStyleOptionButton>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "TextHeight.h"
+#include "toolkit/drawing/TextHeight.h"
 
 namespace toolkit {
 

@@ -1,10 +1,10 @@
-#include "ClassicLineLayout.h"
+#include "toolkit/drawing/ClassicLineLayout.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "TextHeight.h"
+#include "toolkit/drawing/TextHeight.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "EmbeddedPicture.h"
+#include "toolkit/drawing/EmbeddedPicture.h"
 
 #include <QResource>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "PixelDensity.h"
+#include "toolkit/drawing/PixelDensity.h"
 
 #include <cmath>
 

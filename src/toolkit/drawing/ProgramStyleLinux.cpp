@@ -1,6 +1,6 @@
 #include <QStyleFactory>
 
-#include "ProgramStyle.h"
+#include "toolkit/drawing/ProgramStyle.h"
 
 namespace toolkit {
 

@@ -10,7 +10,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
-#include "ProgramStyle.h"
+#include "toolkit/drawing/ProgramStyle.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "SystemColours.h"
+#include "toolkit/drawing/SystemColours.h"
 
 namespace toolkit {
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QTimer>
 
-#include "SystemColours.h"
+#include "toolkit/drawing/SystemColours.h"
 
 namespace toolkit {
 

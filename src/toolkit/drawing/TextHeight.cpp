@@ -1,4 +1,4 @@
-#include "TextHeight.h"
+#include "toolkit/drawing/TextHeight.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "WindowFont.h"
+#include "toolkit/drawing/WindowFont.h"
 
 #include <QByteArrayList>
 #include <QFontDatabase>

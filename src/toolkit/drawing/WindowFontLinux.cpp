@@ -1,6 +1,6 @@
 // Linux and the rest: the metric-compatible Tahoma is the one the system's
 // fonts-wine package installs.
-#include "WindowFont.h"
+#include "toolkit/drawing/WindowFont.h"
 
 namespace toolkit {
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QtGlobal>
 
-#include "WindowFont.h"
+#include "toolkit/drawing/WindowFont.h"
 
 namespace toolkit {
 

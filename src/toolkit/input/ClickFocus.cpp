@@ -1,4 +1,4 @@
-#include "ClickFocus.h"
+#include "toolkit/input/ClickFocus.h"
 
 #include <QMouseEvent>
 #include <QWidget>

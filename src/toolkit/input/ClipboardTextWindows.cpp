@@ -1,4 +1,4 @@
-#include "ClipboardText.h"
+#include "toolkit/input/ClipboardText.h"
 
 #include <QGuiApplication>
 

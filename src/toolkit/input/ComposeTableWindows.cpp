@@ -1,4 +1,4 @@
-#include "ComposeTable.h"
+#include "toolkit/input/ComposeTable.h"
 
 namespace toolkit {
 

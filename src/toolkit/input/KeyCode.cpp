@@ -1,4 +1,4 @@
-#include "KeyCode.h"
+#include "toolkit/input/KeyCode.h"
 
 #include <QKeyEvent>
 

@@ -1,11 +1,11 @@
-#include "KeyPressFilter.h"
+#include "toolkit/input/KeyPressFilter.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "KeyCode.h"
+#include "toolkit/input/KeyCode.h"
 
 namespace toolkit {
 

@@ -11,17 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Accessible.h"
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
-#include "TRadioButton.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/Accessible.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TCheckBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/TRadioButton.h"
 
 using toolkit::SetAskingLabel;
 using toolkit::SetDescribingLabels;

@@ -15,9 +15,9 @@
 #include "EventCounter.h"
 #include "FormFixture.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TMemo.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TMemo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "FormFixture.h"
 #include "IndicatorPicture.h"
 #include "MakeControl.h"
-#include "TCheckBox.h"
+#include "toolkit/controls/TCheckBox.h"
 
 namespace {
 

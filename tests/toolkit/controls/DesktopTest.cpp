@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "TForm.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TForm.h"
 
 using toolkit::PixelDensity;
 

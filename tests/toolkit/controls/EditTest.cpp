@@ -17,10 +17,10 @@
 #include <tuple>
 
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include "EventCounter.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TRadioButton.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TRadioButton.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TForm.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TForm.h"
 
 // A window of the given client size that a test puts its controls on, then
 // shows and activates, as the participant finds the program's window.

@@ -15,8 +15,8 @@
 #include <ostream>
 #include <string>
 
-#include "TForm.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TForm.h"
 
 using toolkit::PixelDensity;
 using toolkit::StartupShow;

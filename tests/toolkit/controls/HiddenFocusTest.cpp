@@ -11,12 +11,12 @@
 
 #include "FormFixture.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TMemo.h"
-#include "TPanel.h"
-#include "TRadioButton.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TCheckBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/TRadioButton.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TForm.h"
-#include "TImage.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TImage.h"
 
 namespace {
 

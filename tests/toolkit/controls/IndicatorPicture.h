@@ -13,7 +13,7 @@
 #include <functional>
 #include <ostream>
 
-#include "TForm.h"
+#include "toolkit/controls/TForm.h"
 
 // What a check box or radio button shows of itself, read from its pictures as
 // the participant sees them: the box or circle left of the caption, and the

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "RepeatedText.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TextHeight.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/drawing/TextHeight.h"
 
 using toolkit::TextHeight;
 

@@ -14,8 +14,8 @@
 
 #include "FormFixture.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TMemo.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TMemo.h"
 
 namespace {
 

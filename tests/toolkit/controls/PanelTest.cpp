@@ -7,8 +7,8 @@
 
 #include "FormFixture.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TPanel.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TPanel.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "FormFixture.h"
 #include "IndicatorPicture.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TPanel.h"
-#include "TRadioButton.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TCheckBox.h"
+#include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/TRadioButton.h"
 
 namespace {
 

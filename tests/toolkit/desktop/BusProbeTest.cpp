@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "BusProbe.h"
+#include "toolkit/desktop/BusProbe.h"
 
 using toolkit::BusIsSilent;
 

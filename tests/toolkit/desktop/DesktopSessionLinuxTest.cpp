@@ -11,9 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "DesktopSession.h"
+#include "toolkit/desktop/DesktopSession.h"
+#include "toolkit/input/InputMethod.h"
 
-using toolkit::ChooseDesktopPlatform;
+using toolkit::ChooseInputMethod;
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_P(InputMethodVariables, EachGivesTheServersUpForTheComposeTable) {
   Write(kModule, row.module);
   Write(kModules, row.modules);
 
-  ChooseDesktopPlatform();
+  ChooseInputMethod();
 
   EXPECT_EQ(Read(kModule), row.askedModule);
   EXPECT_EQ(Read(kModules), row.askedModules);

@@ -8,7 +8,8 @@
 
 #include <string>
 
-#include "DesktopSession.h"
+#include "toolkit/desktop/DesktopSession.h"
+#include "toolkit/input/InputMethod.h"
 
 using toolkit::InputMethodForSession;
 using toolkit::PlatformForSession;

@@ -1,6 +1,6 @@
-// The run's clock on Linux counts the time the computer sleeps: it reads as
-// the boot-time clock does, not as the monotonic clock, which stops during a
-// suspend. (Run inside a time namespace whose boot-time clock is set ahead, the
+// The clock under the run's clock on Linux counts the time the computer
+// sleeps: it reads as the boot-time clock does, not as the monotonic clock,
+// which stops during a suspend. (Run inside a time namespace whose boot-time clock is set ahead, the
 // two differ by far more than a reading takes.)
 #include <time.h>
 
@@ -8,9 +8,9 @@
 
 #include <chrono>
 
-#include "LocalTime.h"
+#include "toolkit/desktop/SuspendCountingClock.h"
 
-using toolkit::RunClockNow;
+using toolkit::SuspendCountingClock;
 
 namespace {
 
@@ -20,9 +20,10 @@ std::chrono::nanoseconds Read(clockid_t clock) {
   return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+// The suite keeps the name it has always been run by.
 TEST(RunClockNow, ReadsAsTheBootTimeClock) {
   const std::chrono::nanoseconds before = Read(CLOCK_BOOTTIME);
-  const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(RunClockNow().time_since_epoch());
+  const std::chrono::nanoseconds now = SuspendCountingClock::now().time_since_epoch();
   const std::chrono::nanoseconds after = Read(CLOCK_BOOTTIME);
   EXPECT_GE(now, before);
   EXPECT_LE(now, after);

@@ -2,7 +2,7 @@
 // stop, first letter as it is, every later letter in lower case.
 #include <gtest/gtest.h>
 
-#include "TaskbarEntry.h"
+#include "toolkit/desktop/TaskbarEntry.h"
 
 using toolkit::TaskbarLabel;
 

@@ -15,9 +15,9 @@
 #include <ostream>
 #include <vector>
 
-#include "TButton.h"
-#include "TControl.h"
-#include "TForm.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TControl.h"
+#include "toolkit/controls/TForm.h"
 
 namespace {
 

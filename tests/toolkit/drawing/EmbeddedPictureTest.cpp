@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "EmbeddedPicture.h"
+#include "toolkit/drawing/EmbeddedPicture.h"
 
 using toolkit::UncompressedBmpPixels;
 

@@ -3,7 +3,7 @@
 // measured ÷ 13.
 #include <gtest/gtest.h>
 
-#include "PixelDensity.h"
+#include "toolkit/drawing/PixelDensity.h"
 
 using toolkit::PixelDensity;
 

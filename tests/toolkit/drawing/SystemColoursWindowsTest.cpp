@@ -16,10 +16,10 @@
 
 #include <string>
 
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPanel.h"
 
 namespace {
 

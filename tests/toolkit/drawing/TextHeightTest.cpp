@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TextHeight.h"
+#include "toolkit/drawing/TextHeight.h"
 
 using toolkit::TextHeight;
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "WindowFont.h"
+#include "toolkit/drawing/WindowFont.h"
 
 using toolkit::WithGdiTextEngine;
 

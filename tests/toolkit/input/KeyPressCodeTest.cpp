@@ -14,11 +14,11 @@
 
 #include "EventCounter.h"
 #include "MakeControl.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TMemo.h"
 #include "WindowDriving.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TMemo.h"
 
 namespace {
 

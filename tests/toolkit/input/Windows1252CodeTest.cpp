@@ -1,7 +1,7 @@
 // Characters and their 8-bit codes in the Windows-1252 code page.
 #include <gtest/gtest.h>
 
-#include "KeyCode.h"
+#include "toolkit/input/KeyCode.h"
 
 using toolkit::CharacterOfWindows1252Code;
 using toolkit::Windows1252Code;
