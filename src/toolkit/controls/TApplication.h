@@ -38,11 +38,12 @@ class TApplication {
 namespace toolkit {
 
 // What has to be settled before the application object exists: no end by a
-// broken pipe, no start where no thread can start (StartupEnvironment.h), the program's
-// own density rule instead of Qt's scaling, its own look instead of the
-// desktop's, the window system and input method it runs on (DesktopSession.h),
-// the engine its text is drawn by, and no session bus started just for it
-// or waited for where it does not answer (SessionBus.h).
+// broken pipe, no start where no thread can start (StartupEnvironment.h), the
+// program's own density rule instead of Qt's scaling, its own look instead of
+// the desktop's, the window system and input method it runs on
+// (DesktopSession.h, InputMethod.h), the engine its text is drawn by, and no
+// session bus started just for it or waited for where it does not answer
+// (SessionBus.h).
 void PrepareForQt();
 
 // The style, palette and font every window of the program uses.
