@@ -36,11 +36,11 @@
 #include <string>
 #include <vector>
 
-#include "PaintWatch.h"
-#include "PanelSwitch.h"
-#include "Percentile.h"
-#include "SwitchTiming.h"
-#include "WholeRun.h"
+#include "bench/PaintWatch.h"
+#include "bench/PanelSwitch.h"
+#include "bench/Percentile.h"
+#include "bench/SwitchTiming.h"
+#include "tests/support/WholeRun.h"
 #include "toolkit/controls/TApplication.h"
 #include "window/LocalRunClock.h"
 #include "window/Unit1.h"

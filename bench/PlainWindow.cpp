@@ -1,4 +1,4 @@
-#include "PlainWindow.h"
+#include "bench/PlainWindow.h"
 
 #include <QApplication>
 #include <QFont>

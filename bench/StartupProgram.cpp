@@ -1,7 +1,7 @@
 // The program's start-up exactly as its main() does it, with the first-paint
 // probe noting each step from main() on.
-#include "BenchClock.h"
-#include "FirstPaintProbe.h"
+#include "bench/BenchClock.h"
+#include "bench/FirstPaintProbe.h"
 #include "toolkit/controls/StartupPhase.h"
 #include "toolkit/controls/TApplication.h"
 #include "window/LocalRunClock.h"

@@ -18,8 +18,8 @@
 #include <map>
 #include <string>
 
-#include "Participant.h"
-#include "WholeRun.h"
+#include "tests/support/Participant.h"
+#include "tests/support/WholeRun.h"
 #include "toolkit/controls/TApplication.h"
 #include "window/LocalRunClock.h"
 #include "window/Unit1.h"

@@ -1,11 +1,11 @@
-#include "Participant.h"
+#include "tests/support/Participant.h"
 
 #include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-#include "Typing.h"
+#include "tests/support/Typing.h"
 #include "window/Unit1.h"
 
 void Participant::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,4 @@
-#include "WholeRun.h"
+#include "tests/support/WholeRun.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 
 #include <QApplication>
 #include <QKeyEvent>

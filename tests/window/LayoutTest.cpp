@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 #include "toolkit/drawing/EmbeddedPicture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "Participant.h"
+#include "tests/support/Participant.h"
 #include "window/Unit1.h"
 
 // The program's window, shown and activated, driven as a participant would:

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "Typing.h"
+#include "tests/support/Typing.h"
 #include "toolkit/controls/TApplication.h"
 #include "window/LocalRunClock.h"
 #include "window/Unit1.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/Accessible.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TCheckBox.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "EventCounter.h"
-#include "FormFixture.h"
-#include "MakeControl.h"
+#include "tests/support/EventCounter.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TEdit.h"
 #include "toolkit/controls/TMemo.h"

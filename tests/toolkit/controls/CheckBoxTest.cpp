@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FormFixture.h"
-#include "IndicatorPicture.h"
-#include "MakeControl.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
+#include "tests/toolkit/controls/IndicatorPicture.h"
 #include "toolkit/controls/TCheckBox.h"
 
 namespace {

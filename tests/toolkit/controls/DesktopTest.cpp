@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TForm.h"
 
 using toolkit::PixelDensity;

@@ -16,8 +16,8 @@
 #include <string>
 #include <tuple>
 
-#include "MakeControl.h"
-#include "WindowDriving.h"
+#include "tests/support/MakeControl.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TEdit.h"
 #include "toolkit/controls/TForm.h"

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "EventCounter.h"
-#include "MakeControl.h"
-#include "WindowDriving.h"
+#include "tests/support/EventCounter.h"
+#include "tests/support/MakeControl.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TEdit.h"
 #include "toolkit/controls/TForm.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TForm.h"
 
 // A window of the given client size that a test puts its controls on, then

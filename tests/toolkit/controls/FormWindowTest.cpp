@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TForm.h"
 
 using toolkit::PixelDensity;

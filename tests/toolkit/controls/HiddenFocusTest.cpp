@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
-#include "MakeControl.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TCheckBox.h"
 #include "toolkit/controls/TEdit.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/controls/TImage.h"
 

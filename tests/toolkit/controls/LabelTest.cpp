@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RepeatedText.h"
+#include "tests/support/RepeatedText.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/drawing/TextHeight.h"

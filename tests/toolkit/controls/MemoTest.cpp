@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "FormFixture.h"
-#include "MakeControl.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TMemo.h"
 

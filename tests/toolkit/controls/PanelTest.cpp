@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FormFixture.h"
-#include "MakeControl.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TPanel.h"
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "FormFixture.h"
-#include "IndicatorPicture.h"
-#include "MakeControl.h"
+#include "tests/support/MakeControl.h"
+#include "tests/toolkit/controls/FormFixture.h"
+#include "tests/toolkit/controls/IndicatorPicture.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TCheckBox.h"
 #include "toolkit/controls/TPanel.h"

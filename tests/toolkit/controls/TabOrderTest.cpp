@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "MakeControl.h"
-#include "WindowDriving.h"
+#include "tests/support/MakeControl.h"
+#include "tests/support/WindowDriving.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TCheckBox.h"
 #include "toolkit/controls/TEdit.h"
