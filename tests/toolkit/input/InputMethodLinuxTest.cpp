@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/desktop/DesktopSession.h"
 #include "toolkit/input/InputMethod.h"
 
 using toolkit::ChooseInputMethod;
