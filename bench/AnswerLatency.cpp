@@ -36,16 +36,15 @@
 #include <string>
 #include <vector>
 
-#include "LocalTime.h"
-#include "PaintWatch.h"
-#include "PanelSwitch.h"
-#include "Percentile.h"
-#include "SwitchTiming.h"
-#include "TApplication.h"
-#include "WholeRun.h"
-#include "Unit1.h"
+#include "bench/PaintWatch.h"
+#include "bench/PanelSwitch.h"
+#include "bench/Percentile.h"
+#include "bench/SwitchTiming.h"
+#include "tests/support/WholeRun.h"
+#include "toolkit/controls/TApplication.h"
+#include "window/LocalRunClock.h"
+#include "window/Unit1.h"
 
-using toolkit::StartLocalRunClock;
 using toolkit::StartupShow;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "DisplayRoundTrip.h"
+#include "bench/DisplayRoundTrip.h"
 
 #include <QGuiApplication>
 

@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchClock.h"
-#include "Percentile.h"
+#include "bench/BenchClock.h"
+#include "bench/Percentile.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "FirstPaintProbe.h"
+#include "bench/FirstPaintProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "DisplayRoundTrip.h"
-#include "PeakMemory.h"
+#include "bench/DisplayRoundTrip.h"
+#include "bench/PeakMemory.h"
 
 void FirstPaintProbe::Mark(const char* name) {
   phases_.emplace_back(name, MicrosecondsBetween(mainEntered_, BenchClock::now()));

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 // Watches every event of the application for the first paint of a top-level
 // window. When the backing-store sync that sent that paint has returned (so

@@ -1,10 +1,10 @@
-#include "PaintWatch.h"
+#include "bench/PaintWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
-#include "DisplayRoundTrip.h"
+#include "bench/DisplayRoundTrip.h"
 
 void PaintWatch::Watch(QWidget* target) {
   target_ = target;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 class QWidget;
 

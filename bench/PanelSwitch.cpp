@@ -1,10 +1,10 @@
-#include "PanelSwitch.h"
+#include "bench/PanelSwitch.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "PlainWindow.h"
+#include "bench/PlainWindow.h"
 
 PanelSwitchWindow::PanelSwitchWindow(int labelsPerPanel) {
   SetUpPlainWindow(*this);

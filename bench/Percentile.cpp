@@ -1,4 +1,4 @@
-#include "Percentile.h"
+#include "bench/Percentile.h"
 
 #include <algorithm>
 #include <cmath>

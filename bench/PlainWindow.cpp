@@ -1,4 +1,4 @@
-#include "PlainWindow.h"
+#include "bench/PlainWindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,8 +6,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "PixelDensity.h"
-#include "WindowFont.h"
+#include "toolkit/drawing/PixelDensity.h"
+#include "toolkit/drawing/WindowFont.h"
 
 using toolkit::LoadWindowFontFamily;
 using toolkit::PixelDensity;

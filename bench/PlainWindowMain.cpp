@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "PlainWindow.h"
+#include "bench/PlainWindow.h"
 
 int main(int argc, char** argv) {
   QApplication::setDesktopSettingsAware(false);

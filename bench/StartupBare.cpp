@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "BenchClock.h"
-#include "FirstPaintProbe.h"
-#include "PlainWindow.h"
+#include "bench/BenchClock.h"
+#include "bench/FirstPaintProbe.h"
+#include "bench/PlainWindow.h"
 
 int main(int argc, char** argv) {
   const BenchClock::time_point entered = BenchClock::now();

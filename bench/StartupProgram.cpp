@@ -1,24 +1,18 @@
 // The program's start-up exactly as its main() does it, with the first-paint
 // probe noting each step from main() on.
-#include "BenchClock.h"
-#include "FirstPaintProbe.h"
-#include "LocalTime.h"
-#include "StartupPhase.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "bench/BenchClock.h"
+#include "bench/FirstPaintProbe.h"
+#include "toolkit/controls/StartupPhase.h"
+#include "toolkit/controls/TApplication.h"
+#include "window/LocalRunClock.h"
+#include "window/Unit1.h"
 
 using toolkit::ObserveStartupPhases;
 using toolkit::ReadStartupShowRequest;
-using toolkit::StartLocalRunClock;
-
-namespace {
-FirstPaintProbe* probe = nullptr;
-}
 
 int main(int argc, char** argv) {
   FirstPaintProbe phases(BenchClock::now());
-  probe = &phases;
-  ObserveStartupPhases([](const char* phase) { probe->Mark(phase); });
+  ObserveStartupPhases([&phases](const char* phase) { phases.Mark(phase); });
   TApplication application(argc, argv);
   qApp->installEventFilter(&phases);
   const RunClock clock = StartLocalRunClock();

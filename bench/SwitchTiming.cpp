@@ -1,8 +1,8 @@
-#include "SwitchTiming.h"
+#include "bench/SwitchTiming.h"
 
-#include "BenchClock.h"
-#include "DisplayRoundTrip.h"
-#include "PaintWatch.h"
+#include "bench/BenchClock.h"
+#include "bench/DisplayRoundTrip.h"
+#include "bench/PaintWatch.h"
 
 bool TimeSwitch(PaintWatch& watch, QWidget* next, const std::function<void()>& input, SwitchTime& time) {
   watch.Watch(next);

@@ -4,7 +4,7 @@
 32 bits per pixel, rows top-down, each pixel blue, green, red and a fourth
 byte: in memory exactly the picture Qt draws (QImage::Format_RGB32, or
 Format_ARGB32 with alpha), so the program shows it without decoding anything
-(src/toolkit/EmbeddedPicture.cpp). An opaque picture gets the plain header and
+(src/toolkit/drawing/EmbeddedPicture.cpp). An opaque picture gets the plain header and
 255 in the fourth byte; one with transparency the header that names the
 fourth byte alpha. ImageMagick (/usr/bin/convert) reads the PNG; the output
 is the same on rerun.

@@ -1,9 +1,8 @@
-#include "TApplication.h"
-#include "LocalTime.h"
-#include "Unit1.h"
+#include "toolkit/controls/TApplication.h"
+#include "window/LocalRunClock.h"
+#include "window/Unit1.h"
 
 using toolkit::ReadStartupShowRequest;
-using toolkit::StartLocalRunClock;
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "RunClock.h"
+#include "testrun/RunClock.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Timestamp.h"
+#include "testrun/Timestamp.h"
 
 // The number of a check, 1 to 9, in the order the participant meets them.
 using StepId = int;

@@ -1,4 +1,4 @@
-#include "Timestamp.h"
+#include "testrun/Timestamp.h"
 
 #include <chrono>
 

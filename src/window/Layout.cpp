@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "window/Layout.h"
 
 #include <iterator>
 #include <string>

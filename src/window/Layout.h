@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 namespace unit1 {
 

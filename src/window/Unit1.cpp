@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "Accessible.h"
-#include "Layout.h"
+#include "toolkit/controls/Accessible.h"
+#include "window/Layout.h"
 
 using toolkit::FromUtf8;
 using toolkit::PixelDensity;

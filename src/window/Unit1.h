@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <functional>
 
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
-#include "TRadioButton.h"
-#include "TestRun.h"
-#include "Timestamp.h"
+#include "testrun/TestRun.h"
+#include "testrun/Timestamp.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TCheckBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/TRadioButton.h"
 
 // The program's one window. Its controls come from the layout table; the
 // screens of the test are groups of them, switched by hiding and showing.

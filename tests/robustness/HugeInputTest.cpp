@@ -13,9 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "EventCounter.h"
-#include "RepeatedText.h"
-#include "WindowFixture.h"
+#include "tests/support/EventCounter.h"
+#include "tests/support/RepeatedText.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "RepeatedText.h"
-#include "WindowFixture.h"
+#include "tests/support/RepeatedText.h"
+#include "tests/window/WindowFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's own (sanitizer/allocator_interface.h, not always installed).

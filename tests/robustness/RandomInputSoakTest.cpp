@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "SoakInput.h"
-#include "WindowFixture.h"
+#include "tests/robustness/SoakInput.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

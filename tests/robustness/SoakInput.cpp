@@ -1,4 +1,4 @@
-#include "SoakInput.h"
+#include "tests/robustness/SoakInput.h"
 
 #include <QList>
 

@@ -18,13 +18,12 @@
 #include <map>
 #include <string>
 
-#include "LocalTime.h"
-#include "Participant.h"
-#include "TApplication.h"
-#include "Unit1.h"
-#include "WholeRun.h"
+#include "tests/support/Participant.h"
+#include "tests/support/WholeRun.h"
+#include "toolkit/controls/TApplication.h"
+#include "window/LocalRunClock.h"
+#include "window/Unit1.h"
 
-using toolkit::StartLocalRunClock;
 using toolkit::StartupShow;
 
 namespace {

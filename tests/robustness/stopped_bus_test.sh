@@ -74,15 +74,7 @@ export XDG_RUNTIME_DIR=$runtime
 start_xvfb
 
 if [ "$stopped" = session ]; then
-  bus=$SMOKE_TMP/session-bus
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" >"$SMOKE_TMP/bus.log" 2>&1 &
-  BUS_PID=$!
-  for _ in $(seq 100); do
-    [ -S "$bus" ] && break
-    sleep 0.1
-  done
-  [ -S "$bus" ] || smoke_fail "the session bus did not start: $(cat "$SMOKE_TMP/bus.log")"
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+  start_private_session_bus "$SMOKE_TMP/session-bus"
   STOPPED_PID=$BUS_PID
 else
   start_accessibility_bus "$runtime"

@@ -61,14 +61,7 @@ export XDG_RUNTIME_DIR=$runtime
 start_xvfb
 BUS_PID=""
 if [ "$bus_at_standard_place" = yes ]; then
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/bus" >"$SMOKE_TMP/bus.log" 2>&1 &
-  BUS_PID=$!
-  for _ in $(seq 100); do
-    [ -S "$runtime/bus" ] && break
-    sleep 0.1
-  done
-  [ -S "$runtime/bus" ] || smoke_fail "no session bus at $runtime/bus: $(cat "$SMOKE_TMP/bus.log")"
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+  start_private_session_bus "$runtime/bus"
 fi
 # Both switches of the accessibility bus, as a screen reader sets them when it
 # starts and stops.

@@ -326,6 +326,22 @@ expected_class_name() {
   echo "${name:0:1}${rest,,}"
 }
 
+# Starts a session bus of the test's own, listening at the socket SOCKET, and
+# points DBUS_SESSION_BUS_ADDRESS at it. BUS_PID is its daemon: the caller
+# stops it (_stop_child).
+start_private_session_bus() {
+  local socket=$1 _
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" >"$SMOKE_TMP/bus.log" 2>&1 &
+  # shellcheck disable=SC2034  # the caller stops it
+  BUS_PID=$!
+  for _ in $(seq 100); do
+    [ -S "$socket" ] && break
+    sleep 0.1
+  done
+  [ -S "$socket" ] || smoke_fail "no session bus at $socket: $(cat "$SMOKE_TMP/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$socket"
+}
+
 # Starts the accessibility bus on the session bus, as a desktop starts it, and
 # switches it on as a screen reader does. What the session bus starts on
 # demand gets RUNTIME_DIR too, not the shared fallback folder in $HOME that

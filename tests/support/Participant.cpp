@@ -1,12 +1,12 @@
-#include "Participant.h"
+#include "tests/support/Participant.h"
 
 #include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-#include "Typing.h"
-#include "Unit1.h"
+#include "tests/support/Typing.h"
+#include "window/Unit1.h"
 
 void Participant::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(form_.windowHandle(), key, modifiers);

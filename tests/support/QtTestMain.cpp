@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "TApplication.h"
+#include "toolkit/controls/TApplication.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

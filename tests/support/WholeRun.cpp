@@ -1,10 +1,10 @@
-#include "WholeRun.h"
+#include "tests/support/WholeRun.h"
 
 #include <QString>
 
 #include <utility>
 
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 void AnswerStep::Take(Participant& participant) const {
   Prepare(participant);

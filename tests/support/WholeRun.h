@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Participant.h"
+#include "tests/support/Participant.h"
 
 class QWidget;
 class TForm1;

@@ -1,4 +1,4 @@
-#include "WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TForm.h"
+#include "toolkit/controls/TForm.h"
 
 void ShowAndActivate(TForm& form) {
   form.show();

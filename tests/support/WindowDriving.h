@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Typing.h"
+#include "tests/support/Typing.h"
 
 class TForm;
 

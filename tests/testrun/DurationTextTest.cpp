@@ -1,4 +1,4 @@
-#include "TestRun.h"
+#include "testrun/TestRun.h"
 
 #include <gtest/gtest.h>
 

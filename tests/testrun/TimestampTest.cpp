@@ -1,6 +1,6 @@
-#include "Timestamp.h"
-#include "RunClock.h"
-#include "TestRun.h"
+#include "testrun/RunClock.h"
+#include "testrun/TestRun.h"
+#include "testrun/Timestamp.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(EncodeTimestamp, DifferencesGiveTheDurationOfARun) {
 TEST(RunClock, AWallClockSetBackDuringARunChangesNothing) {
   using namespace std::chrono_literals;
   Timestamp wall = EncodeTimestamp(2024, 10, 27, 2, 59, 0, 0);
-  std::chrono::steady_clock::time_point steady{1000h};
+  std::chrono::nanoseconds steady{1000h};
   const RunClock clock([&] { return wall; }, [&] { return steady; });
 
   TestRun run;

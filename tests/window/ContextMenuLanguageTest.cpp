@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "EmbeddedPicture.h"
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
+#include "toolkit/drawing/EmbeddedPicture.h"
 
 namespace {
 

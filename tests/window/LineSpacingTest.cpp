@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

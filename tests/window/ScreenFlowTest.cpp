@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
-#include "WholeRun.h"
-#include "WindowDriving.h"
+#include "tests/support/WholeRun.h"
+#include "tests/support/WindowDriving.h"
 
 void WindowTest::SetUp() {
   ::Run = TestRun{};

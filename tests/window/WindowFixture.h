@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "Participant.h"
-#include "Unit1.h"
+#include "tests/support/Participant.h"
+#include "window/Unit1.h"
 
 // The program's window, shown and activated, driven as a participant would:
 // keys go to whatever has the focus, clicks go to controls. The clock is the

@@ -12,12 +12,11 @@
 
 #include <cstdio>
 
-#include "LocalTime.h"
-#include "TApplication.h"
-#include "Typing.h"
-#include "Unit1.h"
+#include "tests/support/Typing.h"
+#include "toolkit/controls/TApplication.h"
+#include "window/LocalRunClock.h"
+#include "window/Unit1.h"
 
-using toolkit::StartLocalRunClock;
 using toolkit::StartupShow;
 
 namespace {

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "TopLevelWindows.h"
-#include "WideText.h"
+#include "tests/windows/TopLevelWindows.h"
+#include "tests/windows/WideText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "WideText.h"
+#include "tests/windows/WideText.h"
 
 namespace {
 

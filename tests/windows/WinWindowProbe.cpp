@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "TopLevelWindows.h"
-#include "WideText.h"
+#include "tests/windows/TopLevelWindows.h"
+#include "tests/windows/WideText.h"
 
 namespace {
 

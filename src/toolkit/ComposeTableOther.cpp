@@ -1,8 +1,0 @@
-#include "ComposeTable.h"
-
-namespace toolkit {
-
-// Windows composes dead keys itself.
-void UseAComposeTableForEveryLocale() {}
-
-}  // namespace toolkit

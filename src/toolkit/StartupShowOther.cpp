@@ -1,7 +1,0 @@
-#include "StartupShow.h"
-
-namespace toolkit {
-
-StartupShow ReadStartupShowRequest() { return StartupShow::Normal; }
-
-}  // namespace toolkit

@@ -1,9 +1,0 @@
-#include "StartupEnvironment.h"
-
-namespace toolkit {
-
-// Windows reaches screen readers without a session bus, whose thread the
-// check is for.
-void EndWhereNoThreadStarts() {}
-
-}  // namespace toolkit

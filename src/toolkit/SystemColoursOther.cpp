@@ -1,9 +1,0 @@
-#include <QApplication>
-
-#include "SystemColours.h"
-
-namespace toolkit {
-
-void UseProgramColours(const QPalette& classic) { QApplication::setPalette(classic); }
-
-}  // namespace toolkit

@@ -1,0 +1,8 @@
+#include "toolkit/desktop/DesktopSession.h"
+
+namespace toolkit {
+
+// Windows has one window system.
+void ChooseQtPlatform() {}
+
+}  // namespace toolkit

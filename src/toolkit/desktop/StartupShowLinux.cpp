@@ -1,0 +1,7 @@
+#include "toolkit/desktop/StartupShow.h"
+
+namespace toolkit {
+
+StartupShow ReadStartupShowRequest() { return StartupShow::Normal; }
+
+}  // namespace toolkit
