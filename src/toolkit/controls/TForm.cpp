@@ -149,6 +149,23 @@ void TForm::ShowAsRequested(StartupShow request) {
   }
 }
 
+void TForm::setVisible(bool visible) {
+  // As on the classic platform, a window shown to be activated is activated
+  // as it is shown, before anything is painted: the first activation's
+  // handler arranges the screen first, so the controls it hides are never
+  // shown. A window shown without activation runs it once it is activated.
+  if (visible && !shownOnce_ && !testAttribute(Qt::WA_ShowWithoutActivating) &&
+      !(windowState() & Qt::WindowMinimized))
+    RunFirstActivationHandler();
+  QWidget::setVisible(visible);
+}
+
+void TForm::RunFirstActivationHandler() {
+  if (firstActivationHandled_) return;
+  firstActivationHandled_ = true;
+  if (OnFirstActivation) OnFirstActivation();
+}
+
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_ || event->spontaneous()) return;
@@ -230,7 +247,7 @@ bool TForm::event(QEvent* event) {
 void TForm::ArrangeFirstScreen() {
   activatedOnce_ = true;
   CentreOnDesktop();
-  if (OnFirstActivation) OnFirstActivation();
+  RunFirstActivationHandler();
   windowHandle()->removeEventFilter(this);
   if (exposePending_) {
     exposePending_ = false;

@@ -32,9 +32,10 @@ class TForm : public QWidget {
   void SetDesignFont(int pixels);
   const toolkit::PixelDensity& Density() const { return density_; }
 
-  // Fires once: the first time the window takes the focus after being shown,
-  // or, where the window system activates a window only after its first
-  // frame, just before that frame is painted.
+  // Fires once, before anything of the window is painted: as the window is
+  // first shown to be activated; for a window shown without activation, the
+  // first time it takes the focus, or, where the window system activates a
+  // window only after its first frame, just before that frame is painted.
   std::function<void()> OnFirstActivation;
 
   // The focused control, or nullptr when the window itself has the focus.
@@ -53,6 +54,7 @@ class TForm : public QWidget {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void setVisible(bool visible) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -60,6 +62,7 @@ class TForm : public QWidget {
   void FrameStated();
   void Activated();
   void ArrangeFirstScreen();
+  void RunFirstActivationHandler();
   void PutUpIcon();
   bool CanTakeTabFocus(QWidget* control) const;
 
@@ -69,6 +72,7 @@ class TForm : public QWidget {
   QMargins centredBy_;
   bool shownOnce_ = false;
   bool activatedOnce_ = false;
+  bool firstActivationHandled_ = false;
   bool frameStatedBeforeMapping_ = false;
   bool exposePending_ = false;
 };

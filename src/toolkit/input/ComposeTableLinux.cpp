@@ -6,9 +6,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace toolkit {
 
@@ -84,12 +85,15 @@ std::string LocaleOfTheCLibrary() {
 
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  return std::move(text).str();
 }
+
+constexpr std::string_view kSpace = " \t\v\f\r";
 
 // The next field of a line, taken off its front; empty where none is left.
 std::string_view NextField(std::string_view& line) {
-  constexpr std::string_view kSpace = " \t\v\f\r";
   const std::size_t begin = line.find_first_not_of(kSpace);
   if (begin == std::string_view::npos) return line = {};
   const std::size_t end = std::min(line.find_first_of(kSpace, begin), line.size());
@@ -99,17 +103,21 @@ std::string_view NextField(std::string_view& line) {
 }
 
 // The compose file the X locale files give a locale: "FILE: LOCALE" lines
-// in compose.dir. Read as plain text: the list is a thousand lines long, and
-// a stream for each line cost more than the rest of the check.
+// in compose.dir. The list is a thousand lines long: only the lines where
+// the locale's name stands as a word of its own are taken apart.
 std::string ComposeFileOf(const std::string& locale) {
   std::string folder = Setting("XLOCALEDIR");
   if (folder.empty()) folder = "/usr/share/X11/locale";
   const std::string list = FileText(folder + "/compose.dir");
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+  const std::string_view text = list;
+  const auto separates = [](char c) { return c == '\n' || kSpace.find(c) != std::string_view::npos; };
+  for (std::size_t found = text.find(locale); !locale.empty() && found != std::string_view::npos;
+       found = text.find(locale, found + 1)) {
+    const std::size_t after = found + locale.size();
+    if (found == 0 || !separates(text[found - 1]) || (after < text.size() && !separates(text[after]))) continue;
+    const std::size_t previousEnd = text.rfind('\n', found);
+    const std::size_t begin = previousEnd == std::string_view::npos ? 0 : previousEnd + 1;
+    std::string_view line = text.substr(begin, std::min(text.find('\n', found), text.size()) - begin);
     const std::string_view file = NextField(line);
     const std::string_view name = NextField(line);
     if (name.empty() || file.front() == '#' || file.back() != ':') continue;
