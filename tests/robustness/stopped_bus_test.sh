@@ -41,7 +41,6 @@ program=$1
 smoke_init "$2"
 
 STOPPED_PID=""
-BUS_PID=""
 # A stopped process takes no signal but SIGKILL and SIGCONT: continue it first.
 continue_stopped_bus() {
   [ -z "$STOPPED_PID" ] || kill -CONT "$STOPPED_PID" 2>/dev/null || true

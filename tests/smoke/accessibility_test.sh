@@ -59,7 +59,6 @@ mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
 start_xvfb
-BUS_PID=""
 if [ "$bus_at_standard_place" = yes ]; then
   start_private_session_bus "$runtime/bus"
 fi
@@ -120,5 +119,7 @@ $(program_output)"
 fi
 close_window_and_expect_status "$WINDOW_ID" 0 5
 _stop_child "$LAUNCHER_PID"
+LAUNCHER_PID=""
 _stop_child "$BUS_PID"
+BUS_PID=""
 smoke_result

@@ -77,4 +77,5 @@ $(program_output)"
   close_window_and_expect_status "$WINDOW_ID" 0 5
 done
 _stop_child "$LAUNCHER_PID"
+LAUNCHER_PID=""
 smoke_result

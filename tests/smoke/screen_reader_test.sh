@@ -353,4 +353,5 @@ fi
 close_window_and_expect_status "$WINDOW_ID" 0 5
 stop_orca
 _stop_child "$LAUNCHER_PID"
+LAUNCHER_PID=""
 smoke_result

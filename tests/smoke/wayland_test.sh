@@ -75,6 +75,7 @@ wayland_cleanup() {
   _stop_child "$SESSION_COMMAND_PID"
   _stop_child "$MUTTER_PID"
   _stop_child "$LAUNCHER_PID"
+  LAUNCHER_PID=""
   if [ "$status" -ne 0 ] && [ -s "$SMOKE_TMP/mutter.log" ]; then
     echo "--- mutter's output:" >&2
     cat "$SMOKE_TMP/mutter.log" >&2

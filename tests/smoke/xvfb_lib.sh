@@ -46,6 +46,7 @@ WM_PID=""
 PROGRAM_LOG=""
 WINDOW_ID=""
 LAUNCHER_PID=""
+BUS_PID=""
 ROOT_WATCH_PID=""
 ROOT_EVENTS=""
 
@@ -85,6 +86,11 @@ smoke_cleanup() {
   local status=$?
   _stop_child "$PROGRAM_PID"
   PROGRAM_PID=""
+  # A test that fails before it stops its buses leaves them to this.
+  _stop_child "$LAUNCHER_PID"
+  LAUNCHER_PID=""
+  _stop_child "$BUS_PID"
+  BUS_PID=""
   _stop_child "$ROOT_WATCH_PID"
   ROOT_WATCH_PID=""
   _stop_child "$WM_PID"
@@ -328,7 +334,7 @@ expected_class_name() {
 
 # Starts a session bus of the test's own, listening at the socket SOCKET, and
 # points DBUS_SESSION_BUS_ADDRESS at it. BUS_PID is its daemon: the caller
-# stops it (_stop_child).
+# stops it (_stop_child), or smoke_cleanup does.
 start_private_session_bus() {
   local socket=$1 _
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" >"$SMOKE_TMP/bus.log" 2>&1 &
